@@ -1,0 +1,37 @@
+// Material files of the current item, beside the adopted textbook file.
+
+#include "widget.h"
+#include "ui_widget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// A material file lies in the folder of the adopted textbook file.
+QString Widget::materialpath(const QString &name) const
+{
+    return QFileInfo(user.getbookpath()).absolutePath() + QDir::separator() + name;
+}
+
+// Makes the file at path the player's only sound. A missing file is reported
+// with message and logs the learner out; false then. A file that cannot be
+// read gives an empty sound.
+bool Widget::loadmaterial(const QString &path, const QString &message)
+{
+    player.clearsounds();
+    if (!QFile::exists(path)) {
+        showmessage(message);
+        on_pushButton_4_clicked();
+        return false;
+    }
+    QFile file(path);
+    player.addsound(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    return true;
+}
+
+// loadmaterial for field k of an item, reported with prefix and the full path.
+bool Widget::loaditempath(const QStringList &item, int k, const QString &prefix)
+{
+    const QString name = soundname(item, k);
+    return loadmaterial(name.isEmpty() ? QString() : materialpath(name), prefix + materialpath(item.value(k)));
+}
