@@ -7,13 +7,18 @@ set -eu
 PACKAGES="g++ make cmake pkg-config qtbase5-dev qttools5-dev-tools qtmultimedia5-dev
 libqt5multimedia5-plugins libphonon4qt5-dev phonon4qt5-backend-vlc libvlc-bin
 pulseaudio pulseaudio-utils lame sox espeak-ng python3
-xvfb xauth x11-apps x11-utils imagemagick time
+xvfb xauth x11-apps x11-utils libx11-dev imagemagick time
 fonts-wqy-microhei
 clang libclang-rt-14-dev"
 
+# One query for all: the start scripts run this before every start.
+installed=" $(dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' $PACKAGES 2>/dev/null | sed -n 's/^ii *//p' | tr '\n' ' ') "
 missing=""
 for p in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    case "$installed" in
+        *" $p "*) ;;
+        *) missing="$missing $p" ;;
+    esac
 done
 [ -z "$missing" ] && exit 0
 
