@@ -2,9 +2,9 @@
 # Starts a bare Qt window (one label), the learner and the bookmaker under one
 # virtual display of 1440x900, interleaved, and prints for each the median
 # milliseconds from its start until the X server maps its first window and its
-# median peak memory (VmHWM) at that moment, and each program's ratios to the
-# bare window. The map is taken from the server's MapNotify event by firstmap,
-# which waits on it without polling.
+# median peak memory (VmHWM) one second after that map, once the window has
+# painted, and each program's ratios to the bare window. The map is taken from
+# the server's MapNotify event by firstmap, which waits on it without polling.
 # Usage: scripts/startbench.sh [runs] [learner|bookmaker|both]
 # (by default 9 rounds of both; build first with scripts/build.sh)
 # LEARNER, BOOKMAKER and BAREWINDOW name other programs.
@@ -63,7 +63,7 @@ report() {
     printf '%-12s %7s ms  peak %6s kB  (%s runs)\n' "$1" "$(median "$work/$1" 1)" "$(median "$work/$1" 2)" \
         "$(wc -l <"$work/$1")"
 }
-echo "first window mapped, medians (1440x900):"
+echo "time to the first window's map, and peak memory 1 s after it; medians (1440x900):"
 report bare
 for name in $programs; do
     report "$name"

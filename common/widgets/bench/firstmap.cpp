@@ -1,10 +1,11 @@
 // Starts a program and waits, without polling, for the X server to report the
 // first top-level window of that process mapped. Prints the milliseconds from
 // just before the start to that event and the process's peak memory (VmHWM,
-// kB) at that moment, then kills the program.
+// kB) one second after it, once the window has painted, then kills the program.
 // Usage: firstmap [-t seconds] program [arguments...]
 // Exits 0 on success, 1 when the program ended or the time ran out before a
-// window was mapped, 2 when the display cannot be opened, 3 on bad usage.
+// window was mapped, or it ended within that second, 2 when the display cannot
+// be opened, 3 on bad usage.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -21,11 +22,25 @@
 
 namespace {
 
+// How long the program runs on after its map, so that the window has painted.
+const double paintms = 1000;
+
 double nowms()
 {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Sleeps until the monotonic clock reads ms.
+void sleepuntil(double ms)
+{
+    const double seconds = ms / 1e3;
+    timespec until{};
+    until.tv_sec = time_t(seconds);
+    until.tv_nsec = long((seconds - double(until.tv_sec)) * 1e9);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
 }
 
 // The process that owns a window, by the _NET_WM_PID it set; 0 when unknown.
@@ -127,8 +142,14 @@ int main(int argc, char *argv[])
             const double mapped = nowms();
             if (windowpid(display, event.xmap.window, pidatom) != long(child))
                 continue;
+            sleepuntil(mapped + paintms);
+            // An ended process, not yet waited for, has no VmHWM.
             const long kb = peakkb(child);
             stop(child);
+            if (kb < 0) {
+                std::fprintf(stderr, "firstmap: %s ended within %.0f s of its map\n", argv[first], paintms / 1e3);
+                return 1;
+            }
             std::printf("%.1f %ld\n", mapped - start, kb);
             return 0;
         }
