@@ -3,8 +3,8 @@
 // shown on the banner frame of the largest window.
 // A 1 ms timer on the GUI thread measures the longest gap between its ticks
 // from the banner's start until it has taken all twelve pictures. The GUI
-// thread's CPU time, over the same span and within the longest gap in it,
-// does not depend on the machine's load.
+// thread's CPU time, over the same span and the most of it between two
+// ticks, depends less on the machine's load.
 
 #include "ad.h"
 #include "dialogframe.h"
