@@ -92,10 +92,11 @@ void HttpAnswer::readline()
 bool HttpAnswer::readstatus(QLatin1String line)
 {
     // "HTTP/1.1 200 OK": the version, three digits, then the reason, if any,
-    // after a space.
+    // after a space. The length is checked before any part is taken.
+    if (line.size() < 12 || (line.size() > 12 && line.at(12) != QLatin1Char(' ')))
+        return false;
     const QLatin1String version = line.left(9);
-    if ((version != QLatin1String("HTTP/1.0 ") && version != QLatin1String("HTTP/1.1 ")) || line.size() < 12
-        || (line.size() > 12 && line.data()[12] != ' '))
+    if (version != QLatin1String("HTTP/1.0 ") && version != QLatin1String("HTTP/1.1 "))
         return false;
     const qint64 code = number(line.mid(9, 3));
     status = code >= 100 ? int(code) : 0;
