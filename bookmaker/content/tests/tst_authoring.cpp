@@ -62,6 +62,8 @@ private slots:
     void generationleftovers();
     void interruptedrenames_data();
     void interruptedrenames();
+    void linkedfiles_data();
+    void linkedfiles();
     void damagedproject();
     void clearproject();
     void importfile_data();
@@ -896,6 +898,28 @@ void tst_authoring::generationleftovers()
     QVERIFY2(left.isEmpty(), qPrintable("the generation left " + left.join(' ')));
 }
 
+// Every entry of the folder by name: a file's bytes, a link's target.
+static QMap<QString, QByteArray> folderfiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(all)) {
+        files.insert(file.fileName(),
+                     file.isSymLink() ? "-> " + QFile::encodeName(file.symLinkTarget()) : readall(file.filePath()));
+    }
+    return files;
+}
+
+// Whether the folder holds the files expected and nothing else.
+static bool samefiles(const QString &folder, const QMap<QString, QByteArray> &expected)
+{
+    const QMap<QString, QByteArray> found = folderfiles(folder);
+    QVERIFY_RETURN(found.keys() == expected.keys(), qPrintable(folder + " holds " + found.keys().join(' ')));
+    for (const QString &name : expected.keys())
+        QVERIFY_RETURN(found.value(name) == expected.value(name), qPrintable(name + " is not as it was"));
+    return true;
+}
+
 void tst_authoring::interruptedrenames_data()
 {
     QTest::addColumn<bool>("whole");
@@ -925,6 +949,42 @@ void tst_authoring::interruptedrenames()
         QVERIFY2(readall(material("book.zemBook")) == written, "book.zemBook is not the one the generation wrote");
     QVERIFY2(textbook("rand.zemBook").getordermode() == 1, "rand.zemBook was changed");
     QVERIFY2(!find<QPushButton>("pushButton_qingchuxiangmu")->isEnabled(), "the finished folder was opened for editing");
+}
+
+void tst_authoring::linkedfiles_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("book.pro") << "book.pro" << "book.pro" << false;
+    QTest::newRow("book.pro to another name") << "book.pro" << "other.pro" << false;
+    QTest::newRow("book.pro dangling") << "book.pro" << "book.pro" << true;
+    QTest::newRow("rand.zemBook dangling") << "rand.zemBook" << "rand.zemBook" << true;
+    QTest::newRow("book.zemBook dangling") << "book.zemBook" << "book.zemBook" << true;
+}
+
+// A file of the material folder that is a symbolic link into another folder:
+// the start removes the temporaries of ended saves from the material folder
+// alone, and the other folder's files named like them stay.
+void tst_authoring::linkedfiles()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(bool, dangling);
+    const QString elsewhere = path("elsewhere/");
+    QVERIFY(QDir().mkpath(elsewhere));
+    MBook project;
+    project.setinfo(QStringList() << "title" << "" << "" << "" << "" << "");
+    QVERIFY(dangling || project.write(elsewhere + target, false));
+    QVERIFY(writefile(elsewhere + endedsave(target), "named like a temporary")
+            && writefile(elsewhere + endedsave(target, ".lock"), "named like a lock"));
+    QVERIFY(QFile::link(elsewhere + target, material(link)));
+    QVERIFY(writefile(material(endedsave(link)), "left by a save"));
+    const QMap<QString, QByteArray> before = folderfiles(elsewhere);
+    start();
+    QVERIFY(samefiles(elsewhere, before));
+    QVERIFY2(!QFile::exists(material(endedsave(link))), "the temporary in the material folder stayed");
+    QVERIFY2(QFileInfo(material(link)).symLinkTarget() == elsewhere + target, "the link changed");
 }
 
 // A project file that cannot be read is replaced only after "ok".
