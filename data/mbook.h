@@ -20,6 +20,9 @@ public:
 
     bool operator==(const MBook &other) const;
     bool operator!=(const MBook &other) const { return !(*this == other); }
+    // Whether other holds this textbook with its items in another learning
+    // order: equal in every field but the order and its mode.
+    bool sameexceptorder(const MBook &other) const;
 
     void setdate(const QDate &date);
     QDate getdate() const;

@@ -63,7 +63,7 @@ QString head(const QFileInfo &target)
 // the files named after them when withsuffix is set.
 QStringList endedpaths(const QString &path, bool withsuffix)
 {
-    const QFileInfo target(savetarget(path));
+    const QFileInfo target(path);
     const QString prefix = head(target);
     static const QRegularExpression writer(QStringLiteral("^([0-9a-f]{8})-([0-9]+)-([0-9]+)-[0-9]+(\\..+)?$"));
     QStringList found;

@@ -17,12 +17,14 @@ QString savetarget(const QString &path);
 QString savetemporary(const QString &path);
 
 // The temporaries beside the file at path of saves whose writer has ended,
-// by path.
+// by path. A symbolic link at path is not followed: the saves of the file it
+// leads to leave theirs beside that (savetarget).
 QStringList endedsaves(const QString &path);
 
 // Removes, beside the file at path, the temporaries of saves whose writer
 // has ended, with the files named after them (a lock, a temporary of its
-// own). Everything else stays, and nothing is made.
+// own). A symbolic link at path is not followed, as with endedsaves.
+// Everything else stays, and nothing is made.
 void removesaveleftovers(const QString &path);
 
 #endif

@@ -14,9 +14,20 @@
 #include <QImage>
 #include <QScopeGuard>
 
+#include <cstdio>
+#include <fcntl.h>
+
 namespace {
 const QString RandomFile = QStringLiteral("rand.zemBook");
 const QString NaturalFile = QStringLiteral("book.zemBook");
+
+// Renames from to to, unless anything lies at to, a dangling link too.
+bool renamenew(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    return renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0;
+}
 
 QByteArray jpegbytes(const QPixmap &picture)
 {
@@ -88,20 +99,34 @@ bool Widget::writetextbooks()
     return false;
 }
 
-// A kill between the two renames leaves rand.zemBook with the whole
-// book.zemBook still under its temporary: that is put in place.
+// A kill between the two renames leaves rand.zemBook with the book.zemBook
+// of the same generation still under its temporary: that one is put in
+// place, and nothing else is touched.
+void Widget::finishgeneration() const
+{
+    MBook random;
+    if (!random.readbook(materialfile(RandomFile)) || random.getordermode() != 1)
+        return;
+    const QString natural = materialfile(NaturalFile);
+    for (const QString &temporary : endedsaves(natural)) {
+        MBook whole;
+        if (whole.readbook(temporary) && whole.getordermode() == 0 && whole.sameexceptorder(random)
+            && renamenew(temporary, natural))
+            return;
+    }
+}
+
+// No generation runs in a finished folder: apart from what finishgeneration
+// takes, the temporaries there are no leftovers of one, and may be the
+// author's files. They stay.
 void Widget::removegenerationleftovers() const
 {
-    const QString natural = materialfile(NaturalFile);
-    if (QFile::exists(materialfile(RandomFile)) && !QFile::exists(natural)) {
-        for (const QString &temporary : endedsaves(natural)) {
-            MBook whole;
-            if (whole.readbook(temporary) && whole.getordermode() == 0 && QFile::rename(temporary, natural))
-                break;
-        }
-    }
+    if (QFile::exists(materialfile(RandomFile)) && !QFile::exists(materialfile(NaturalFile)))
+        finishgeneration();
+    if (finishedbook())
+        return;
     removesaveleftovers(materialfile(RandomFile));
-    removesaveleftovers(natural);
+    removesaveleftovers(materialfile(NaturalFile));
 }
 
 void Widget::generate()

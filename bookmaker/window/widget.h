@@ -315,7 +315,10 @@ private:
     bool storedpicture(const QString &path, QByteArray &bytes);
     // Writes rand.zemBook and book.zemBook; false, with neither in place, when one could not be written.
     bool writetextbooks();
-    // Removes what interrupted generations left, once nothing writes it.
+    // Finishes a generation killed between its two renames.
+    void finishgeneration() const;
+    // Finishes such a generation; in a folder without a textbook, removes
+    // what interrupted generations left, once nothing writes it.
     void removegenerationleftovers() const;
     void generate();
 

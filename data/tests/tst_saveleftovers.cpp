@@ -28,6 +28,7 @@ private slots:
     void temporaries();
     void killedwriter_data();
     void killedwriter();
+    void linknotfollowed();
     void failedwrite();
     void heldlock();
     void nolockmade();
@@ -181,6 +182,23 @@ void tst_saveleftovers::killedwriter()
     removesaveleftovers(path(file));
     QVERIFY2(hidden(file).isEmpty(), "the temporary of the killed writer stayed");
     QVERIFY2(readall(file) == "old" && readall(file + ".backup") == "copy", "the clean-up touched the files");
+}
+
+// A symbolic link is not followed: the temporaries beside the link go, and
+// the files named like them beside the file it leads to stay.
+void tst_saveleftovers::linknotfollowed()
+{
+    // pid_max is at most 2^22: no process has that id.
+    const QString ended = ".tom.zbu.saving-" + host(QSysInfo::machineHostName()) + "-4194305-1234-0";
+    QVERIFY2(QDir(dir->path()).mkdir("elsewhere") && plant("elsewhere/tom.zbu", "old")
+                 && plant("elsewhere/" + ended, "beside the file") && plant(ended, "beside the link")
+                 && QFile::link(path("elsewhere/tom.zbu"), path("tom.zbu")),
+             "could not plant the files");
+    QCOMPARE(endedsaves(path("tom.zbu")), QStringList() << path(ended));
+    removesaveleftovers(path("tom.zbu"));
+    QVERIFY2(!QFile::exists(path(ended)), "the temporary beside the link stayed");
+    QVERIFY2(readall("elsewhere/" + ended) == "beside the file", "a file beside the link's target was removed");
+    QVERIFY2(readall("elsewhere/tom.zbu") == "old", "the link's target changed");
 }
 
 // A write that fails leaves the file as it was and nothing beside it.

@@ -31,8 +31,8 @@ void Widget::on_pushButton_2_clicked()
         return;
     }
     // What an interrupted save of this user's files left goes now.
-    removesaveleftovers(path);
-    removesaveleftovers(usersettingspath());
+    removesaveleftovers(savetarget(path));
+    removesaveleftovers(savetarget(usersettingspath()));
     // Nothing of the previous user's plan state carries over.
     ui->radioButton->setEnabled(true);
     ui->listWidget_6->clear();

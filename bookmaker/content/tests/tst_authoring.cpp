@@ -35,6 +35,8 @@
 
 using namespace textbookfixture;
 
+Q_DECLARE_METATYPE(MBook)
+
 // The author's work in the bookmaker window, offscreen, with the dialogs
 // answered by a timer: the project, the words and sentences with their
 // import and sounds, association, lessons, display infos and generation.
@@ -62,6 +64,8 @@ private slots:
     void generationleftovers();
     void interruptedrenames_data();
     void interruptedrenames();
+    void linkedfiles_data();
+    void linkedfiles();
     void damagedproject();
     void clearproject();
     void importfile_data();
@@ -896,35 +900,121 @@ void tst_authoring::generationleftovers()
     QVERIFY2(left.isEmpty(), qPrintable("the generation left " + left.join(' ')));
 }
 
+// Every entry of the folder by name: a file's bytes, a link's target.
+static QMap<QString, QByteArray> folderfiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(all)) {
+        files.insert(file.fileName(),
+                     file.isSymLink() ? "-> " + QFile::encodeName(file.symLinkTarget()) : readall(file.filePath()));
+    }
+    return files;
+}
+
+// Whether the folder holds the files expected and nothing else.
+static bool samefiles(const QString &folder, const QMap<QString, QByteArray> &expected)
+{
+    const QMap<QString, QByteArray> found = folderfiles(folder);
+    QVERIFY_RETURN(found.keys() == expected.keys(), qPrintable(folder + " holds " + found.keys().join(' ')));
+    for (const QString &name : expected.keys())
+        QVERIFY_RETURN(found.value(name) == expected.value(name), qPrintable(name + " is not as it was"));
+    return true;
+}
+
+// A textbook of words "<title> 1" .. "<title> n", as a generation writes it.
+static MBook generated(const QString &title, int words, const QDate &date, bool random)
+{
+    MBook book;
+    book.setinfo(QStringList() << title << "" << "" << "" << "" << "");
+    book.setdate(date);
+    for (int i = 1; i <= words; ++i)
+        book.addword(QStringList() << QStringLiteral("%1 %2").arg(title).arg(i) << "[w]" << "词" << "");
+    book.setorder(random);
+    return book;
+}
+
 void tst_authoring::interruptedrenames_data()
 {
-    QTest::addColumn<bool>("whole");
-    QTest::newRow("whole book.zemBook left") << true;
-    QTest::newRow("damaged book.zemBook left") << false;
+    QTest::addColumn<MBook>("random");
+    QTest::addColumn<MBook>("left");
+    QTest::addColumn<QByteArray>("torn");
+    QTest::addColumn<bool>("dangling");
+    QTest::addColumn<bool>("promoted");
+    const QDate day(2013, 5, 1);
+    const MBook random = generated("title", 30, day, true);
+    const MBook natural = generated("title", 30, day, false);
+    const MBook earlier = generated("title", 30, day.addDays(-1), true);
+    const QByteArray whole;
+    const QByteArray torn("\x20\x01\x10\x13 torn", 9);
+    QTest::newRow("same generation") << random << natural << whole << false << true;
+    QTest::newRow("another textbook left") << random << generated("other", 20, day, false) << whole << false << false;
+    QTest::newRow("rand.zemBook copied in") << generated("other", 20, day, true) << natural << whole << false << false;
+    QTest::newRow("rand.zemBook of an earlier day") << earlier << natural << whole << false << false;
+    QTest::newRow("random order left") << random << random << whole << false << false;
+    QTest::newRow("rand.zemBook in natural order") << natural << natural << whole << false << false;
+    QTest::newRow("damaged temporary") << random << natural << torn << false << false;
+    QTest::newRow("book.zemBook a dangling link") << random << natural << whole << true << false;
 }
 
 // A generation killed between its two renames left rand.zemBook in place and
-// book.zemBook under its temporary: the next start puts a whole one in place,
-// so the folder holds both textbooks; a damaged one only goes.
+// book.zemBook under its temporary: the next start puts that in place when it
+// is the same textbook in natural order, so the folder holds both; any other
+// file of that name stays as it is, and so does everything else.
 void tst_authoring::interruptedrenames()
 {
-    QFETCH(bool, whole);
-    MBook finished;
-    finished.setinfo(QStringList() << "title" << "" << "" << "" << "" << "");
-    finished.setorder(true);
-    QVERIFY(finished.write(material("rand.zemBook"), true));
-    finished.setorder(false);
-    const QString left = material(endedsave("book.zemBook"));
-    QVERIFY(whole ? finished.write(left, true) : writefile(left, QByteArray("\x20\x01\x10\x13 torn", 9)));
-    const QByteArray written = readall(left);
+    QFETCH(MBook, random);
+    QFETCH(MBook, left);
+    QFETCH(QByteArray, torn);
+    QFETCH(bool, dangling);
+    QFETCH(bool, promoted);
+    const QString temporary = material(endedsave("book.zemBook"));
+    QVERIFY(random.write(material("rand.zemBook"), true));
+    QVERIFY(torn.isEmpty() ? left.write(temporary, true) : writefile(temporary, torn));
+    QVERIFY(!dangling || QFile::link(path("sources/book.zemBook"), material("book.zemBook")));
+    QMap<QString, QByteArray> expected = folderfiles(path("material"));
+    if (promoted)
+        expected.insert("book.zemBook", expected.take(endedsave("book.zemBook")));
     start();
-    QVERIFY2(!QFile::exists(left), "the temporary stayed");
-    QVERIFY2(QFile::exists(material("book.zemBook")) == whole,
-             whole ? "the whole textbook was not put in place" : "a damaged textbook was put in place");
-    if (whole)
-        QVERIFY2(readall(material("book.zemBook")) == written, "book.zemBook is not the one the generation wrote");
-    QVERIFY2(textbook("rand.zemBook").getordermode() == 1, "rand.zemBook was changed");
+    QVERIFY(samefiles(path("material"), expected));
+    QVERIFY2(!QFile::exists(path("sources/book.zemBook")), "a textbook was put where book.zemBook leads");
     QVERIFY2(!find<QPushButton>("pushButton_qingchuxiangmu")->isEnabled(), "the finished folder was opened for editing");
+}
+
+void tst_authoring::linkedfiles_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("book.pro") << "book.pro" << "book.pro" << false;
+    QTest::newRow("book.pro to another name") << "book.pro" << "other.pro" << false;
+    QTest::newRow("book.pro dangling") << "book.pro" << "book.pro" << true;
+    QTest::newRow("rand.zemBook dangling") << "rand.zemBook" << "rand.zemBook" << true;
+    QTest::newRow("book.zemBook dangling") << "book.zemBook" << "book.zemBook" << true;
+}
+
+// A file of the material folder that is a symbolic link into another folder:
+// the start removes the temporaries of ended saves from the material folder
+// alone, and the other folder's files named like them stay.
+void tst_authoring::linkedfiles()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(bool, dangling);
+    const QString elsewhere = path("elsewhere/");
+    QVERIFY(QDir().mkpath(elsewhere));
+    MBook project;
+    project.setinfo(QStringList() << "title" << "" << "" << "" << "" << "");
+    QVERIFY(dangling || project.write(elsewhere + target, false));
+    QVERIFY(writefile(elsewhere + endedsave(target), "named like a temporary")
+            && writefile(elsewhere + endedsave(target, ".lock"), "named like a lock"));
+    QVERIFY(QFile::link(elsewhere + target, material(link)));
+    QVERIFY(writefile(material(endedsave(link)), "left by a save"));
+    const QMap<QString, QByteArray> before = folderfiles(elsewhere);
+    start();
+    QVERIFY(samefiles(elsewhere, before));
+    QVERIFY2(!QFile::exists(material(endedsave(link))), "the temporary in the material folder stayed");
+    QVERIFY2(QFileInfo(material(link)).symLinkTarget() == elsewhere + target, "the link changed");
 }
 
 // A project file that cannot be read is replaced only after "ok".
