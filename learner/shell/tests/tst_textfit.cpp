@@ -52,14 +52,16 @@ void tst_textfit::readable_data()
     textfitcheck::addsizerows();
 }
 
-// No text is drawn below three quarters of the table's size where its glyphs
-// show whole at the table's size.
+// No text is drawn below two thirds of the table's size, nor below three
+// quarters of it where its glyphs show whole at the table's size.
 void tst_textfit::readable()
 {
     QFETCH(QSize, screen);
     ScreenFit::setscreen(screen);
     Widget window;
     showeverypage(&window);
+    const QString small = textfitcheck::unreadable(&window, ScreenFit::choose(screen, 0).fontsize);
+    QVERIFY2(small.isEmpty(), qPrintable("below two thirds of the table's size: " + small));
     const QString shrunk = textfitcheck::shrunkwithroom(&window, screen);
     QVERIFY2(shrunk.isEmpty(), qPrintable("shrunk though there is room: " + shrunk));
 }
@@ -100,8 +102,9 @@ void tst_textfit::settext_data()
     });
 }
 
-// A text set after the window was fitted shows whole, at no more than the
-// table's size, and a short text gets its size back.
+// A text set after the window was fitted is drawn at no more than the
+// table's size and no less than two thirds of it, whole where a size
+// between shows it whole, and a short text gets its size back.
 void tst_textfit::settext()
 {
     QFETCH(QSize, screen);
