@@ -44,6 +44,18 @@ int inkheight(const QFontMetrics &metrics, const QString &text, int lineboxes, Q
     return lineboxes - 2 * qMin(above, below);
 }
 
+// How many rows the text's glyphs reach past the area's height. Several
+// lines keep a pixel off the top and the bottom the alignment does not hold
+// them to; one line's glyphs may fill the height.
+int heightpast(const QFontMetrics &metrics, const QString &text, int lineboxes, const QRect &area,
+               Qt::Alignment alignment, bool severallines)
+{
+    int room = area.height();
+    if (severallines)
+        room -= (alignment & Qt::AlignTop ? 0 : 1) + (alignment & Qt::AlignBottom ? 0 : 1);
+    return qMax(0, inkheight(metrics, text, lineboxes, alignment) - room);
+}
+
 // Where the glyphs land when the text is drawn into area, each line aligned
 // on its own and the lines' boxes as a block.
 QRegion placedink(const QFontMetrics &metrics, const QString &text, const QRect &area, Qt::Alignment alignment)
@@ -75,8 +87,9 @@ int textoverreach(const QWidget *widget, const QString &text, const QRect &area,
 {
     const QFontMetrics metrics = widget->fontMetrics();
     const QSize needed = metrics.size(0, text);
+    const bool severallines = text.contains(QLatin1Char('\n'));
     int past = qMax(0, needed.width() - area.width())
-               + qMax(0, inkheight(metrics, text, needed.height(), alignment) - area.height());
+               + heightpast(metrics, text, needed.height(), area, alignment, severallines);
     const QRect ink = placedink(metrics, text, area, alignment).boundingRect();
     if (ink.isEmpty())
         return past;
@@ -143,7 +156,7 @@ int labeloverreach(const QLabel *label)
     const QFontMetrics metrics = label->fontMetrics();
     const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, text);
     return qMax(0, needed.width() - area.width())
-           + qMax(0, inkheight(metrics, text, needed.height(), label->alignment()) - area.height());
+           + heightpast(metrics, text, needed.height(), area, label->alignment(), true);
 }
 
 // An indicator, its spacing and the text, as the style lays out a check or radio button.

@@ -106,8 +106,8 @@ void tst_bookmakertextfit::keymap()
 void tst_bookmakertextfit::settext_data()
 {
     const QString folder = QStringLiteral("/home/zhangsan/文档/英语教材/远帆英语课第二册/素材");
-    const QString sentence = QStringLiteral("Last week I went to the harbour. I had a very long walk. The wind was "
-                                            "very refreshing. I did not feel cold.");
+    const QString sentence = QStringLiteral("On Sunday we rode our bikes along the river. The path was quite "
+                                            "muddy. The ducks were noisy. We did not get wet.");
     textfitcheck::addtextrows({
         {"label_sucaiweizhi", folder},
         {"label_tupianweizhi", folder + QStringLiteral("/图片/封面.jpg")},
@@ -119,7 +119,7 @@ void tst_bookmakertextfit::settext_data()
         {"label_xuanzeyinbiao", QStringLiteral("[ˌɪntəˈnæʃənl ˌɔːɡənaɪˈzeɪʃn]")},
         {"label_xuanzeciyi", QStringLiteral("n. 国际组织；国际机构")},
         {"label_guanlianjuzi", sentence},
-        {"label_guanlianjuyi", QStringLiteral("上个月我去了港口。我走了很远，船都很好看，但我却不想回家。")},
+        {"label_guanlianjuyi", QStringLiteral("星期天我们沿着河边骑车。小路很泥泞，鸭子很吵，但我们一点也没淋湿。")},
     });
 }
 

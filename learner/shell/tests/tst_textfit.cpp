@@ -68,9 +68,9 @@ void tst_textfit::readable()
 
 void tst_textfit::settext_data()
 {
-    const QString sentence = QStringLiteral("Last week I went to the harbour. I had a very long walk. The wind was "
-                                            "very refreshing. I did not feel cold.");
-    const QString translation = QStringLiteral("上个月我去了港口。我走了很远，船都很好看，但我却不想回家。");
+    const QString sentence = QStringLiteral("On Sunday we rode our bikes along the river. The path was quite "
+                                            "muddy. The ducks were noisy. We did not get wet.");
+    const QString translation = QStringLiteral("星期天我们沿着河边骑车。小路很泥泞，鸭子很吵，但我们一点也没淋湿。");
     textfitcheck::addtextrows({
         {"label_10", QStringLiteral("远帆英语课第二册：听说与读写【单词随机序】,青禾外语教育出版公司制作于"
                                     "2013年 05月 01日。")},
