@@ -110,9 +110,10 @@ QString sidenames(bool left, bool right, bool top, bool bottom)
 
 PaintedText::PaintedText(QWidget *shown)
     : widget(shown)
-    , font(shown->font())
 {
     const QImage first = shown->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // Drawing fits a text set since the last fit anew.
+    font = shown->font();
     QString text;
     if (!swaptext(shown, text))
         return;

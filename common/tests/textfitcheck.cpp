@@ -43,7 +43,8 @@ static QString textof(const QWidget *widget)
 static QString describe(const QWidget *widget)
 {
     return QStringLiteral("%1 \"%2\" %3pt %4x%5")
-        .arg(widget->objectName(), textof(widget)).arg(widget->font().pointSize())
+        .arg(widget->objectName(), textof(widget).replace(QLatin1Char('\n'), QStringLiteral("\\n")))
+        .arg(widget->font().pointSize())
         .arg(widget->width()).arg(widget->height());
 }
 
@@ -59,23 +60,52 @@ QString clipped(QWidget *root)
     return report;
 }
 
-static QStringList belowtable(QWidget *root, int pointsize)
+// Descendants with text drawn below the point size given. Each is drawn
+// first, as a text set after the window was fitted is fitted when drawn.
+static QStringList below(QWidget *root, int pointsize)
 {
-    QStringList below;
+    QStringList found;
     const QList<QWidget *> descendants = root->findChildren<QWidget *>();
     for (QWidget *widget : descendants) {
-        if (!textof(widget).isEmpty() && widget->font().pointSize() < pointsize)
-            below << describe(widget);
+        if (textof(widget).isEmpty())
+            continue;
+        widget->grab();
+        if (widget->font().pointSize() < pointsize)
+            found << describe(widget);
     }
-    return below;
+    return found;
+}
+
+// The smallest whole point size not below two thirds of pointsize.
+static int twothirds(int pointsize)
+{
+    return (2 * pointsize + 2) / 3;
+}
+
+QString unreadable(QWidget *root, int pointsize)
+{
+    return below(root, twothirds(pointsize)).join(QStringLiteral("; "));
+}
+
+// Whether the widget's text, drawn at pointsize, shows whole by the pixels
+// drawn; the widget keeps its font.
+static bool wholeat(QWidget *widget, int pointsize)
+{
+    const QFont fitted = widget->font();
+    QFont tried = fitted;
+    tried.setPointSize(pointsize);
+    widget->setFont(tried);
+    const PaintedText shown(widget);
+    widget->setFont(fitted);
+    return shown.hastext() && shown.cut().isEmpty();
 }
 
 QString shrunkwithroom(QWidget *root, const QSize &screen)
 {
     const int pointsize = ScreenFit::choose(screen, 0).fontsize;
-    const QStringList below = belowtable(root, pointsize);
-    qInfo("%d widgets with text below the table's %dpt: %s", int(below.size()), pointsize,
-          qPrintable(below.join(QStringLiteral("; "))));
+    const QStringList shrunk = below(root, pointsize);
+    qInfo("%d widgets with text below the table's %dpt: %s", int(shrunk.size()), pointsize,
+          qPrintable(shrunk.join(QStringLiteral("; "))));
     QString report;
     const QList<QWidget *> descendants = root->findChildren<QWidget *>();
     for (QWidget *widget : descendants) {
@@ -84,12 +114,7 @@ QString shrunkwithroom(QWidget *root, const QSize &screen)
         if (textof(widget).isEmpty() || fitted.pointSize() * 4 >= pointsize * 3
             || qobject_cast<const QDateTimeEdit *>(widget->parentWidget()))
             continue;
-        QFont table = fitted;
-        table.setPointSize(pointsize);
-        widget->setFont(table);
-        const PaintedText shown(widget);
-        widget->setFont(fitted);
-        if (shown.hastext() && shown.cut().isEmpty())
+        if (wholeat(widget, pointsize))
             report += describe(widget) + QStringLiteral(" shows whole at %1pt; ").arg(pointsize);
     }
     return report;
@@ -138,11 +163,18 @@ QString refitproblem(QWidget *root, const QString &widget, const QString &text, 
         return widget + QStringLiteral(" is no label, button or combo box");
     const int shortsize = shown->font().pointSize();
     settext(shown, text);
-    const QString cut = PaintedText(shown).cut();
-    if (!cut.isEmpty())
-        return describe(shown) + QStringLiteral(": ") + cut;
     if (shown->font().pointSize() > pointsize)
         return describe(shown) + QStringLiteral(" is above the table's %1pt").arg(pointsize);
+    const int smallest = twothirds(pointsize);
+    if (shown->font().pointSize() < smallest)
+        return describe(shown) + QStringLiteral(" is below two thirds of the table's %1pt").arg(pointsize);
+    const QString cut = PaintedText(shown).cut();
+    if (!cut.isEmpty()) {
+        for (int size = pointsize; size >= smallest; --size) {
+            if (wholeat(shown, size))
+                return describe(shown) + QStringLiteral(": %1, though it shows whole at %2pt").arg(cut).arg(size);
+        }
+    }
     settext(shown, shorttext);
     if (shown->font().pointSize() != shortsize)
         return QStringLiteral("%1 stayed at %2pt after a short text, not %3pt")

@@ -19,15 +19,19 @@ QString clipped(QWidget *root);
 // table's point size for that screen, and returns those drawn below three
 // quarters of it although their text shows whole there, by the pixels drawn.
 QString shrunkwithroom(QWidget *window, const QSize &screen);
+// Names, texts and point sizes of root's descendants whose text is drawn
+// below two thirds of pointsize, the window's; empty when there are none.
+QString unreadable(QWidget *root, int pointsize);
 // The column "screen" with a row for each of the seven sizes.
 void addsizerows();
 // The columns "screen", "widget" and "text": a row for each of the seven
 // sizes and each pair of a widget's object name and a text the program sets there.
 void addtextrows(const QVector<QPair<QString, QString>> &texts);
 // Sets the text of root's label or button named widget (the one item of a
-// combo box) and draws it,
-// between two short texts: what went wrong, or "" when the text shows whole
-// at no more than pointsize and the short text gets its size back.
+// combo box) and draws it, between two short texts: what went wrong, or ""
+// when the text is drawn at no more than pointsize and no less than two
+// thirds of it, shows whole where some size between shows it whole, and
+// the short text gets its size back.
 QString refitproblem(QWidget *root, const QString &widget, const QString &text, int pointsize);
 }
 

@@ -15,19 +15,28 @@
 #include <QStyleOptionSpinBox>
 #include <QTextDocument>
 
+#include <limits>
+
 namespace {
 const char *const TableSize = "tablepointsize";
-const int SmallestSize = 4;
+
+// A text is drawn line by line.
+QStringList lines(const QString &text)
+{
+    return text.split(QLatin1Char('\n'));
+}
 
 // The height the text's lines take when only their ink must show whole: the
-// line boxes less the empty rows above and below the glyphs.
+// line boxes less the empty rows above the first line's glyphs and below the last's.
 int inkheight(const QFontMetrics &metrics, const QString &text, int lineboxes, Qt::Alignment alignment)
 {
-    const QRect ink = metrics.tightBoundingRect(text);
-    if (ink.isEmpty())
+    if (metrics.tightBoundingRect(text).isEmpty())
         return 0;
-    const int above = metrics.ascent() + ink.top();
-    const int below = metrics.descent() - 1 - ink.bottom();
+    const QStringList all = lines(text);
+    const QRect first = metrics.tightBoundingRect(all.first());
+    const QRect last = metrics.tightBoundingRect(all.last());
+    const int above = first.isEmpty() ? 0 : metrics.ascent() + first.top();
+    const int below = last.isEmpty() ? 0 : metrics.descent() - 1 - last.bottom();
     if (alignment & Qt::AlignTop)
         return lineboxes - below;
     if (alignment & Qt::AlignBottom)
@@ -35,49 +44,79 @@ int inkheight(const QFontMetrics &metrics, const QString &text, int lineboxes, Q
     return lineboxes - 2 * qMin(above, below);
 }
 
-// Where the glyphs of one line land when it is drawn into area.
-QRect placedink(const QFontMetrics &metrics, const QString &text, const QRect &area, Qt::Alignment alignment)
+// How many rows the text's glyphs reach past the area's height. Several
+// lines keep a pixel off the top and the bottom the alignment does not hold
+// them to; one line's glyphs may fill the height.
+int heightpast(const QFontMetrics &metrics, const QString &text, int lineboxes, const QRect &area,
+               Qt::Alignment alignment, bool severallines)
 {
-    const QSize box = metrics.size(0, text);
-    int x = area.left();
-    if (alignment & Qt::AlignHCenter)
-        x += (area.width() - box.width()) / 2;
-    else if (alignment & Qt::AlignRight)
-        x = area.right() + 1 - box.width();
-    int y = area.top();
-    if (alignment & Qt::AlignVCenter)
-        y += (area.height() - box.height()) / 2;
-    else if (alignment & Qt::AlignBottom)
-        y = area.bottom() + 1 - box.height();
-    return metrics.tightBoundingRect(text).translated(x, y + metrics.ascent());
+    int room = area.height();
+    if (severallines)
+        room -= (alignment & Qt::AlignTop ? 0 : 1) + (alignment & Qt::AlignBottom ? 0 : 1);
+    return qMax(0, inkheight(metrics, text, lineboxes, alignment) - room);
 }
 
-// Whether one line fits area: its advance, its glyphs' height, and its
-// glyphs a pixel off the sides the alignment does not hold them to.
-bool fitsline(const QWidget *widget, const QString &text, const QRect &area,
-              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+// Where the glyphs land when the text is drawn into area, each line aligned
+// on its own and the lines' boxes as a block.
+QRegion placedink(const QFontMetrics &metrics, const QString &text, const QRect &area, Qt::Alignment alignment)
+{
+    int y = area.top();
+    if (alignment & Qt::AlignVCenter)
+        y += (area.height() - metrics.size(0, text).height()) / 2;
+    else if (alignment & Qt::AlignBottom)
+        y = area.bottom() + 1 - metrics.size(0, text).height();
+    QRegion ink;
+    for (const QString &line : lines(text)) {
+        const int width = metrics.size(0, line).width();
+        int x = area.left();
+        if (alignment & Qt::AlignHCenter)
+            x += (area.width() - width) / 2;
+        else if (alignment & Qt::AlignRight)
+            x = area.right() + 1 - width;
+        ink |= metrics.tightBoundingRect(line).translated(x, y + metrics.ascent());
+        y += metrics.lineSpacing();
+    }
+    return ink;
+}
+
+// How many pixels the text reaches past area: its advance past the width,
+// its glyphs past the height, and its glyphs past the sides the alignment
+// does not hold them to (a pixel in from those). 0 where it fits.
+int textoverreach(const QWidget *widget, const QString &text, const QRect &area,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     const QFontMetrics metrics = widget->fontMetrics();
     const QSize needed = metrics.size(0, text);
-    if (needed.width() > area.width() || inkheight(metrics, text, needed.height(), alignment) > area.height())
-        return false;
-    const QRect ink = placedink(metrics, text, area, alignment);
+    const bool severallines = text.contains(QLatin1Char('\n'));
+    int past = qMax(0, needed.width() - area.width())
+               + heightpast(metrics, text, needed.height(), area, alignment, severallines);
+    const QRect ink = placedink(metrics, text, area, alignment).boundingRect();
+    if (ink.isEmpty())
+        return past;
     const int left = alignment & Qt::AlignLeft ? area.left() : area.left() + 1;
     const int right = alignment & Qt::AlignRight ? area.right() : area.right() - 1;
-    return ink.isEmpty() || (ink.left() >= left && ink.right() <= right);
+    return past + qMax(0, left - ink.left()) + qMax(0, ink.right() - right);
 }
 
-// A picture button's caption: in its caption area, its glyphs inside the
-// outline and off the ring.
-bool skinnedfits(const QPushButtonEx *button)
+// The pixels of a region.
+int pixels(const QRegion &region)
+{
+    int count = 0;
+    for (const QRect &rect : region)
+        count += rect.width() * rect.height();
+    return count;
+}
+
+// A picture button's caption: in its caption area, and its glyphs inside
+// the outline and off the ring, each of their pixels outside that room one more.
+int skinnedoverreach(const QPushButtonEx *button)
 {
     const QRect area = button->textarea();
-    if (!fitsline(button, button->text(), area, button->textalignment()))
-        return false;
+    const int past = textoverreach(button, button->text(), area, button->textalignment());
     if (button->mask().isEmpty())
-        return true;
-    const QRect ink = placedink(button->fontMetrics(), button->text(), area, button->textalignment());
-    return QRegion(ink).subtracted(button->textroom()).isEmpty();
+        return past;
+    const QRegion ink = placedink(button->fontMetrics(), button->text(), area, button->textalignment());
+    return past + pixels(ink.subtracted(button->textroom()));
 }
 
 QString plaintext(const QLabel *label)
@@ -106,40 +145,41 @@ QRect labelarea(const QLabel *label)
     return area;
 }
 
-bool labelfits(const QLabel *label)
+int labeloverreach(const QLabel *label)
 {
     const QString text = plaintext(label);
     const QRect area = labelarea(label);
     if (text.isEmpty())
-        return true;
+        return 0;
     if (!label->wordWrap())
-        return fitsline(label, text, area, label->alignment());
+        return textoverreach(label, text, area, label->alignment());
     const QFontMetrics metrics = label->fontMetrics();
     const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, text);
-    return needed.width() <= area.width()
-           && inkheight(metrics, text, needed.height(), label->alignment()) <= area.height();
+    return qMax(0, needed.width() - area.width())
+           + heightpast(metrics, text, needed.height(), area, label->alignment(), true);
 }
 
 // An indicator, its spacing and the text, as the style lays out a check or radio button.
-bool indicatorfits(const QAbstractButton *button, QStyle::PixelMetric indicator, QStyle::PixelMetric spacing)
+int indicatoroverreach(const QAbstractButton *button, QStyle::PixelMetric indicator, QStyle::PixelMetric spacing)
 {
     const int taken = button->style()->pixelMetric(indicator, nullptr, button)
                       + button->style()->pixelMetric(spacing, nullptr, button) + 2;
-    return fitsline(button, button->text(), button->rect().adjusted(taken, 0, 0, 0));
+    return textoverreach(button, button->text(), button->rect().adjusted(taken, 0, 0, 0));
 }
 
-bool buttonfits(const QAbstractButton *button)
+int buttonoverreach(const QAbstractButton *button)
 {
     if (button->text().isEmpty())
-        return true;
+        return 0;
     if (const auto *skinned = qobject_cast<const QPushButtonEx *>(button))
-        return skinnedfits(skinned);
+        return skinnedoverreach(skinned);
     if (qobject_cast<const QRadioButton *>(button))
-        return indicatorfits(button, QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_RadioButtonLabelSpacing);
+        return indicatoroverreach(button, QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_RadioButtonLabelSpacing);
     if (qobject_cast<const QCheckBox *>(button))
-        return indicatorfits(button, QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing);
+        return indicatoroverreach(button, QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing);
     const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 2;
-    return fitsline(button, button->text(), button->rect().adjusted(frame, frame, -frame, -frame), Qt::AlignCenter);
+    return textoverreach(button, button->text(), button->rect().adjusted(frame, frame, -frame, -frame),
+                         Qt::AlignCenter);
 }
 
 QRect editarea(const QWidget *edit, bool frame)
@@ -158,7 +198,7 @@ QString widesttext(const QAbstractSpinBox *spinbox)
     return spinbox->locale().toString(widest, dates->displayFormat());
 }
 
-bool spinboxfits(const QAbstractSpinBox *spinbox)
+int spinboxoverreach(const QAbstractSpinBox *spinbox)
 {
     QStyleOptionSpinBox option;
     option.initFrom(spinbox);
@@ -169,10 +209,10 @@ bool spinboxfits(const QAbstractSpinBox *spinbox)
     option.buttonSymbols = spinbox->buttonSymbols();
     const QRect field = spinbox->style()->subControlRect(QStyle::CC_SpinBox, &option,
                                                          QStyle::SC_SpinBoxEditField, spinbox);
-    return fitsline(spinbox, widesttext(spinbox), field.adjusted(2, 0, -2, 0), spinbox->alignment());
+    return textoverreach(spinbox, widesttext(spinbox), field.adjusted(2, 0, -2, 0), spinbox->alignment());
 }
 
-bool comboboxfits(const QComboBox *combo)
+int comboboxoverreach(const QComboBox *combo)
 {
     QStyleOptionComboBox option;
     option.initFrom(combo);
@@ -182,12 +222,12 @@ bool comboboxfits(const QComboBox *combo)
     option.subControls = QStyle::SC_All;
     const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                        QStyle::SC_ComboBoxEditField, combo);
-    for (int i = 0; i < combo->count(); ++i) {
-        if (!fitsline(combo, combo->itemText(i), field.adjusted(2, 0, -2, 0)))
-            return false;
-    }
-    return true;
+    int past = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        past += textoverreach(combo, combo->itemText(i), field.adjusted(2, 0, -2, 0));
+    return past;
 }
+
 // The spin box or combo box a line edit is the editor of, which fits for it.
 QWidget *editowner(const QWidget *widget)
 {
@@ -204,6 +244,25 @@ void setpointsize(QWidget *widget, int pointsize)
     font.setPointSize(pointsize);
     widget->setFont(font);
 }
+
+// The largest size from pointsize down to two thirds of it, rounded up, at
+// which the widget's text fits; where none does, the largest at which it
+// reaches least past its room.
+int bestsize(QWidget *widget, int pointsize)
+{
+    const int smallest = (2 * pointsize + 2) / 3;
+    int best = pointsize;
+    int leastpast = std::numeric_limits<int>::max();
+    for (int size = pointsize; size >= smallest && leastpast > 0; --size) {
+        setpointsize(widget, size);
+        const int past = TextFit::overreach(widget);
+        if (past < leastpast) {
+            best = size;
+            leastpast = past;
+        }
+    }
+    return best;
+}
 } // namespace
 
 void TextFit::fit(QWidget *widget, int pointsize)
@@ -213,11 +272,9 @@ void TextFit::fit(QWidget *widget, int pointsize)
         return;
     }
     widget->setProperty(TableSize, pointsize);
-    for (int size = pointsize; size >= SmallestSize; --size) {
-        setpointsize(widget, size);
-        if (fits(widget))
-            break;
-    }
+    const int best = bestsize(widget, pointsize);
+    if (widget->font().pointSize() != best)
+        setpointsize(widget, best);
     if (QLineEdit *inner = widget->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
         setpointsize(inner, widget->font().pointSize());
     TextRefit::watch(widget);
@@ -230,21 +287,21 @@ void TextFit::refit(QWidget *widget)
         fit(widget, size.toInt());
 }
 
-bool TextFit::fits(const QWidget *widget)
+int TextFit::overreach(const QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return labelfits(label);
+        return labeloverreach(label);
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return buttonfits(button);
+        return buttonoverreach(button);
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
-        if (editowner(edit))
-            return true;
         const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
-        return text.isEmpty() || fitsline(edit, text, editarea(edit, edit->hasFrame()), edit->alignment());
+        if (editowner(edit) || text.isEmpty())
+            return 0;
+        return textoverreach(edit, text, editarea(edit, edit->hasFrame()), edit->alignment());
     }
     if (const auto *spinbox = qobject_cast<const QAbstractSpinBox *>(widget))
-        return spinboxfits(spinbox);
+        return spinboxoverreach(spinbox);
     if (const auto *combo = qobject_cast<const QComboBox *>(widget))
-        return comboboxfits(combo);
-    return true;
+        return comboboxoverreach(combo);
+    return 0;
 }

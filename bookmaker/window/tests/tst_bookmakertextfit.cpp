@@ -1,11 +1,13 @@
 #include "chinesedefaults.h"
 #include "everypage.h"
+#include "paintedtext.h"
 #include "screenfit.h"
 #include "bookmakerfiles.h"
 #include "textfitcheck.h"
 #include "widget.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QtTest>
 
 class tst_bookmakertextfit : public QObject
@@ -18,6 +20,8 @@ private slots:
     void window();
     void readable_data();
     void readable();
+    void keymap_data();
+    void keymap();
     void settext_data();
     void settext();
     void datefield();
@@ -57,23 +61,53 @@ void tst_bookmakertextfit::readable_data()
     textfitcheck::addsizerows();
 }
 
-// No text is drawn below three quarters of the table's size where its glyphs
-// show whole at the table's size.
+// No text is drawn below two thirds of the table's size, nor below three
+// quarters of it where its glyphs show whole at the table's size.
 void tst_bookmakertextfit::readable()
 {
     QFETCH(QSize, screen);
     ScreenFit::setscreen(screen);
     Widget window;
     showeverypage(&window);
+    const QString small = textfitcheck::unreadable(&window, ScreenFit::choose(screen, 0).fontsize);
+    QVERIFY2(small.isEmpty(), qPrintable("below two thirds of the table's size: " + small));
     const QString shrunk = textfitcheck::shrunkwithroom(&window, screen);
     QVERIFY2(shrunk.isEmpty(), qPrintable("shrunk though there is room: " + shrunk));
+}
+
+void tst_bookmakertextfit::keymap_data()
+{
+    textfitcheck::addsizerows();
+}
+
+// The word page's phonetic key map draws each of its thirteen characters at
+// the table's size and whole, ʃ too, whose ink starts left of its origin.
+void tst_bookmakertextfit::keymap()
+{
+    QFETCH(QSize, screen);
+    ScreenFit::setscreen(screen);
+    Widget window;
+    const int pointsize = ScreenFit::choose(screen, 0).fontsize;
+    int characters = 0;
+    for (QLabel *label : window.findChild<QWidget *>(QStringLiteral("frame_15"))->findChildren<QLabel *>()) {
+        if (label->text().size() != 1)
+            continue;
+        ++characters;
+        const QString name = QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->text());
+        const QString cut = PaintedText(label).cut();
+        QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut));
+        QVERIFY2(label->font().pointSize() == pointsize,
+                 qPrintable(name + QStringLiteral(" is drawn at %1pt, not the table's %2pt")
+                                       .arg(label->font().pointSize()).arg(pointsize)));
+    }
+    QCOMPARE(characters, 13);
 }
 
 void tst_bookmakertextfit::settext_data()
 {
     const QString folder = QStringLiteral("/home/zhangsan/文档/英语教材/远帆英语课第二册/素材");
-    const QString sentence = QStringLiteral("Last week I went to the harbour. I had a very long walk. The wind was "
-                                            "very refreshing. I did not feel cold.");
+    const QString sentence = QStringLiteral("On Sunday we rode our bikes along the river. The path was quite "
+                                            "muddy. The ducks were noisy. We did not get wet.");
     textfitcheck::addtextrows({
         {"label_sucaiweizhi", folder},
         {"label_tupianweizhi", folder + QStringLiteral("/图片/封面.jpg")},
@@ -85,12 +119,13 @@ void tst_bookmakertextfit::settext_data()
         {"label_xuanzeyinbiao", QStringLiteral("[ˌɪntəˈnæʃənl ˌɔːɡənaɪˈzeɪʃn]")},
         {"label_xuanzeciyi", QStringLiteral("n. 国际组织；国际机构")},
         {"label_guanlianjuzi", sentence},
-        {"label_guanlianjuyi", QStringLiteral("上个月我去了港口。我走了很远，船都很好看，但我却不想回家。")},
+        {"label_guanlianjuyi", QStringLiteral("星期天我们沿着河边骑车。小路很泥泞，鸭子很吵，但我们一点也没淋湿。")},
     });
 }
 
-// A text set after the window was fitted shows whole, at no more than the
-// table's size, and a short text gets its size back.
+// A text set after the window was fitted is drawn at no more than the
+// table's size and no less than two thirds of it, whole where a size
+// between shows it whole, and a short text gets its size back.
 void tst_bookmakertextfit::settext()
 {
     QFETCH(QSize, screen);

@@ -95,6 +95,27 @@ const QMap<QString, ShownDialog> &dialogs()
     return all;
 }
 
+// Shows the named dialog as its program does at the screen size and hands
+// back what judge finds in it, judged at the window's point size.
+QString judged(const QString &name, const QSize &screen, const std::function<QString(QDialog *, int)> &judge)
+{
+    const ShownDialog &shown = dialogs()[name];
+    DialogFrame::setbookmaker(shown.bookmaker);
+    const ScreenFit fit = ScreenFit::choose(screen, 0);
+    QTemporaryDir folder;
+    QString found;
+    DialogDriver driver;
+    driver.add(shown.dialogclass, [&](QDialog *opened) {
+        found = judge(opened, fit.fontsize);
+        opened->close();
+    });
+    driver.start();
+    shown.show(folder.path(), fit.scale, fit.fontsize);
+    if (!driver.done())
+        return QStringLiteral("the dialog did not show");
+    return found;
+}
+
 } // namespace
 
 class tst_dialogtextfit : public QObject
@@ -105,6 +126,8 @@ private slots:
     void cleanup();
     void dialog_data();
     void dialog();
+    void legible_data();
+    void legible();
     void longmessage_data();
     void longmessage();
 };
@@ -134,20 +157,25 @@ void tst_dialogtextfit::dialog()
 {
     QFETCH(QSize, screen);
     QFETCH(QString, dialog);
-    const ShownDialog &shown = dialogs()[dialog];
-    DialogFrame::setbookmaker(shown.bookmaker);
-    const ScreenFit fit = ScreenFit::choose(screen, 0);
-    QTemporaryDir folder;
-    QString clipped;
-    DialogDriver driver;
-    driver.add(shown.dialogclass, [&clipped](QDialog *opened) {
-        clipped = textfitcheck::clipped(opened);
-        opened->close();
+    const QString clipped = judged(dialog, screen, [](QDialog *opened, int) {
+        return textfitcheck::clipped(opened);
     });
-    driver.start();
-    shown.show(folder.path(), fit.scale, fit.fontsize);
-    QVERIFY2(driver.done(), "the dialog did not show");
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+}
+
+void tst_dialogtextfit::legible_data()
+{
+    dialog_data();
+}
+
+// Where a text fits at no size, it shrinks no further than two thirds of
+// the window's point size.
+void tst_dialogtextfit::legible()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, dialog);
+    const QString small = judged(dialog, screen, &textfitcheck::unreadable);
+    QVERIFY2(small.isEmpty(), qPrintable("below two thirds of the window's size: " + small));
 }
 
 void tst_dialogtextfit::longmessage_data()

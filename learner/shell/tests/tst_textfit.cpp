@@ -52,23 +52,25 @@ void tst_textfit::readable_data()
     textfitcheck::addsizerows();
 }
 
-// No text is drawn below three quarters of the table's size where its glyphs
-// show whole at the table's size.
+// No text is drawn below two thirds of the table's size, nor below three
+// quarters of it where its glyphs show whole at the table's size.
 void tst_textfit::readable()
 {
     QFETCH(QSize, screen);
     ScreenFit::setscreen(screen);
     Widget window;
     showeverypage(&window);
+    const QString small = textfitcheck::unreadable(&window, ScreenFit::choose(screen, 0).fontsize);
+    QVERIFY2(small.isEmpty(), qPrintable("below two thirds of the table's size: " + small));
     const QString shrunk = textfitcheck::shrunkwithroom(&window, screen);
     QVERIFY2(shrunk.isEmpty(), qPrintable("shrunk though there is room: " + shrunk));
 }
 
 void tst_textfit::settext_data()
 {
-    const QString sentence = QStringLiteral("Last week I went to the harbour. I had a very long walk. The wind was "
-                                            "very refreshing. I did not feel cold.");
-    const QString translation = QStringLiteral("上个月我去了港口。我走了很远，船都很好看，但我却不想回家。");
+    const QString sentence = QStringLiteral("On Sunday we rode our bikes along the river. The path was quite "
+                                            "muddy. The ducks were noisy. We did not get wet.");
+    const QString translation = QStringLiteral("星期天我们沿着河边骑车。小路很泥泞，鸭子很吵，但我们一点也没淋湿。");
     textfitcheck::addtextrows({
         {"label_10", QStringLiteral("远帆英语课第二册：听说与读写【单词随机序】,青禾外语教育出版公司制作于"
                                     "2013年 05月 01日。")},
@@ -100,8 +102,9 @@ void tst_textfit::settext_data()
     });
 }
 
-// A text set after the window was fitted shows whole, at no more than the
-// table's size, and a short text gets its size back.
+// A text set after the window was fitted is drawn at no more than the
+// table's size and no less than two thirds of it, whole where a size
+// between shows it whole, and a short text gets its size back.
 void tst_textfit::settext()
 {
     QFETCH(QSize, screen);
