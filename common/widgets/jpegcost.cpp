@@ -25,7 +25,7 @@ const uchar APP0 = 0xE0;
 const uchar APP15 = 0xEF;
 const uchar COM = 0xFE;
 
-// The decoder's limits on a frame.
+// The decoder's limits on a frame and on a scan.
 const int maxcomponents = 10;
 const int maxsampling = 4;
 const int maxscancomponents = 4;
@@ -201,9 +201,9 @@ qint64 blocksof(const Frame &frame, uchar id)
 // components it names, each with the coefficients of its band.
 qint64 scanwork(const Frame &frame, const QByteArray &segment)
 {
-    const auto *bytes = reinterpret_cast<const uchar *>(segment.constData());
     if (segment.isEmpty())
         return 0;
+    const auto *bytes = reinterpret_cast<const uchar *>(segment.constData());
     const int named = std::min({int(bytes[0]), maxscancomponents, (segment.size() - 1) / 2});
     qint64 blocks = 0;
     for (int i = 0; i < named; ++i)
