@@ -78,9 +78,9 @@ QByteArray headeronlyjpeg(int width, int height)
     return bytes;
 }
 
-QByteArray progressivejpeg(int width, int height, const QColor &color)
+QByteArray progressivejpeg(int width, int height, const QColor &color, QImage::Format format)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width, height, format);
     image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -91,14 +91,14 @@ QByteArray progressivejpeg(int width, int height, const QColor &color)
     return bytes;
 }
 
-QByteArray progressivebomb(int side)
+QByteArray progressivebomb(int side, QImage::Format format)
 {
-    return restated(progressivejpeg(64, 64, Qt::darkCyan), char(0xC2), side, side);
+    return restated(progressivejpeg(64, 64, Qt::darkCyan, format), char(0xC2), side, side);
 }
 
-QByteArray manyscansjpeg(int scans, int side)
+QByteArray manyscansjpeg(int scans, int side, QImage::Format format)
 {
-    const QByteArray bytes = progressivebomb(side);
+    const QByteArray bytes = progressivebomb(side, format);
     // The first scan: its header, then its data up to the next marker.
     const int first = bytes.indexOf(QByteArray("\xFF\xDA", 2));
     int end = first + 2 + qFromBigEndian<quint16>(bytes.constData() + first + 2);
@@ -106,6 +106,19 @@ QByteArray manyscansjpeg(int scans, int side)
         ++end;
     const QByteArray scan = bytes.mid(first, end - first);
     return bytes.left(first) + scan.repeated(scans) + QByteArray("\xFF\xD9", 2);
+}
+
+QByteArray arithmetic(const QByteArray &progressive)
+{
+    QByteArray bytes = progressive;
+    bytes[bytes.indexOf(QByteArray("\xFF\xC2", 2)) + 1] = char(0xCA);
+    return bytes;
+}
+
+QList<QPair<const char *, QByteArray>> slowjpegs()
+{
+    return {{"arithmetic JPEG of 4720x4720 and 100 scans", arithmetic(manyscansjpeg(100, 4720))},
+            {"gray JPEG of 5792x5792 and 100 scans", manyscansjpeg(100, 5792, QImage::Format_Grayscale8)}};
 }
 
 }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPair>
 
@@ -24,16 +25,29 @@ QList<QPair<const char *, QByteArray>> bombs();
 // A JPEG of markers only, stating width x height, with no picture in it.
 QByteArray headeronlyjpeg(int width, int height);
 
-// A width x height progressive JPEG of one colour.
-QByteArray progressivejpeg(int width, int height, const QColor &color);
+// A width x height progressive JPEG of one colour, in the scans libjpeg
+// writes (ten; six for a gray picture).
+QByteArray progressivejpeg(int width, int height, const QColor &color,
+                           QImage::Format format = QImage::Format_RGB32);
 
 // A progressive JPEG of 64x64 pixels (1.4 KB) whose frame header states
 // side x side: the decoder holds every coefficient of that size.
-QByteArray progressivebomb(int side = 11585);
+QByteArray progressivebomb(int side = 11585, QImage::Format format = QImage::Format_RGB32);
 
-// A progressive JPEG stating side x side whose first scan comes scans
-// times: the decoder runs through the whole picture once a scan.
-QByteArray manyscansjpeg(int scans = 20000, int side = 8192);
+// A progressive JPEG stating side x side whose first scan (the DC of every
+// component) comes scans times: the decoder runs through the whole picture
+// once a scan.
+QByteArray manyscansjpeg(int scans = 20000, int side = 8192, QImage::Format format = QImage::Format_RGB32);
+
+// The progressive JPEG marked arithmetic-coded; its scans are then decoded
+// as such.
+QByteArray arithmetic(const QByteArray &progressive);
+
+// JPEGs within the size, scan and coefficient caps whose scans run through
+// so many blocks that decoding them takes several times a camera photo's:
+// arithmetic-coded 4720x4720 and gray 5792x5792 of 100 scans. Each with
+// its row name.
+QList<QPair<const char *, QByteArray>> slowjpegs();
 
 }
 

@@ -305,6 +305,8 @@ void tst_Ad::undecodable_data()
     QTest::newRow("progressive JPEG stating 11585x11585") << testpictures::progressivebomb();
     QTest::newRow("JPEG of 20000 scans") << testpictures::manyscansjpeg();
     QTest::newRow("JPEG of 20000 scans within the coefficient budget") << testpictures::manyscansjpeg(20000, 1024);
+    for (const auto &slow : testpictures::slowjpegs())
+        QTest::newRow(slow.first) << slow.second;
 }
 
 // What cannot be decoded counts as not arrived: the defaults show.
@@ -507,6 +509,10 @@ void tst_Ad::shownsize_data()
     QTest::newRow("smaller") << testpictures::encoded(100, 50, Qt::darkGreen, "JPG") << QSize(100, 50);
     QTest::newRow("progressive camera photo") << testpictures::progressivejpeg(4000, 3000, Qt::darkGreen)
                                               << QSize(712, 150);
+    QTest::newRow("largest progressive camera photo") << testpictures::progressivejpeg(5760, 3840, Qt::darkGreen)
+                                                      << QSize(712, 150);
+    QTest::newRow("baseline camera photo") << testpictures::encoded(6000, 4000, Qt::darkGreen, "JPG")
+                                           << QSize(712, 150);
 }
 
 // Pictures are decoded no larger than the frame they are shown on, stretched.

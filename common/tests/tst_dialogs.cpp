@@ -149,6 +149,9 @@ void tst_Dialogs::init()
     QVERIFY(write("progressive.jpg", testpictures::progressivebomb()));
     QVERIFY(write("scans.jpg", testpictures::manyscansjpeg()));
     QVERIFY(write("budgetscans.jpg", testpictures::manyscansjpeg(20000, 1024)));
+    const auto slow = testpictures::slowjpegs();
+    for (int i = 0; i < slow.size(); ++i)
+        QVERIFY(write(QStringLiteral("slow%1.jpg").arg(i), slow.at(i).second));
     driver = new DialogDriver;
 }
 
@@ -672,6 +675,10 @@ void tst_Dialogs::preview_data()
     QTest::newRow("progressive JPEG stating 11585x11585") << QStringList{"progressive.jpg"} << false;
     QTest::newRow("JPEG of 20000 scans") << QStringList{"scans.jpg"} << false;
     QTest::newRow("JPEG of 20000 scans within the coefficient budget") << QStringList{"budgetscans.jpg"} << false;
+    const auto slow = testpictures::slowjpegs();
+    for (int i = 0; i < slow.size(); ++i)
+        QTest::newRow(slow.at(i).first) << QStringList{QStringLiteral("slow%1.jpg").arg(i)} << false;
+    QTest::newRow("largest progressive camera photo") << QStringList{"camera.jpg"} << true;
     QTest::newRow("folder after a picture") << QStringList{"photo.JPG", "users"} << false;
     QTest::newRow("other file after a picture") << QStringList{"photo.JPG", "b.txt"} << false;
 }
@@ -680,6 +687,7 @@ void tst_Dialogs::preview()
 {
     QFETCH(QStringList, clicks);
     QFETCH(bool, shown);
+    QVERIFY(write("camera.jpg", testpictures::progressivejpeg(5760, 3840, Qt::blue)));
     driver->add("fd_Dialog", [&](QDialog *dialog) {
         QVERIFY2(!child<QGraphicsView>(dialog, "graphicsView")->isVisible(), "a preview shows at first");
         for (const QString &name : clicks)

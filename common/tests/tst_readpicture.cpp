@@ -19,15 +19,22 @@ QByteArray peakmemory()
 }
 
 // JPEG pieces for the marker walk: a 16x16 frame of three components
-// sampled 4:2:0 holds 4 + 1 + 1 blocks of 128 bytes.
+// sampled 4:2:0 holds 4 + 1 + 1 blocks of 128 bytes. A scan's work is 16
+// steps a block of the components it names and one for each coefficient
+// of its band; three times that when arithmetic-coded.
 const QByteArray soi = QByteArray::fromHex("ffd8");
 const QByteArray eoi = QByteArray::fromHex("ffd9");
 const QByteArray baseline = QByteArray::fromHex("ffc00011080010001003012200021101031101");
 const QByteArray progressive = QByteArray::fromHex("ffc20011080010001003012200021101031101");
+const QByteArray arithmeticprogressive = QByteArray::fromHex("ffca0011080010001003012200021101031101");
 const QByteArray allcomponents = QByteArray::fromHex("ffda000c03010002110311003f00");
 const QByteArray onecomponent = QByteArray::fromHex("ffda000801010000 3f00");
+const QByteArray dcscan = QByteArray::fromHex("ffda000c030100021103110000 00");
+const QByteArray lumaband = QByteArray::fromHex("ffda000801010001 0500");
 const QByteArray data = QByteArray::fromHex("1234567890");
 const qint64 frameblocks = 6 * 128;
+const qint64 allwork = 6 * (16 + 64);
+const qint64 lumawork = 4 * (16 + 64);
 } // namespace
 
 class tst_ReadPicture : public QObject
@@ -54,18 +61,20 @@ void tst_ReadPicture::bomb_data()
     QTest::newRow("progressive JPEG stating 11585x11585") << testpictures::progressivebomb();
     QTest::newRow("JPEG of 20000 scans") << testpictures::manyscansjpeg();
     QTest::newRow("JPEG of 20000 scans within the coefficient budget") << testpictures::manyscansjpeg(20000, 1024);
+    for (const auto &slow : testpictures::slowjpegs())
+        QTest::newRow(slow.first) << slow.second;
 }
 
 void tst_ReadPicture::bomb()
 {
     QFETCH(QByteArray, bytes);
-    QVERIFY2(readpicturebytes(bytes).isNull(), "a picture larger than the cap was decoded");
+    QVERIFY2(readpicturebytes(bytes).isNull(), "a picture beyond the caps was decoded");
     QTemporaryDir dir;
     const QString path = dir.filePath("x.jpg");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
-    QVERIFY2(readpicture(path).isNull(), "a picture file larger than the cap was decoded");
+    QVERIFY2(readpicture(path).isNull(), "a picture file beyond the caps was decoded");
     QVERIFY2(peakmemory().toLongLong() < 400, "decoding allocated far beyond the cap: " + peakmemory());
 }
 
@@ -102,6 +111,8 @@ void tst_ReadPicture::shownsize_data()
     QTest::newRow("wide JPEG") << testpictures::encoded(1000, 100, Qt::darkCyan, "JPG") << QSize(400, 100);
     QTest::newRow("progressive camera JPEG") << testpictures::progressivejpeg(4000, 3000, Qt::darkCyan)
                                              << QSize(400, 300);
+    QTest::newRow("largest progressive camera JPEG") << testpictures::progressivejpeg(5760, 3840, Qt::darkCyan)
+                                                     << QSize(400, 300);
 }
 
 // Each side is decoded no larger than it is shown.
@@ -125,49 +136,66 @@ void tst_ReadPicture::markerwalk_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("scans");
     QTest::addColumn<qint64>("coefficients");
+    QTest::addColumn<qint64>("work");
     const QSize sixteen(16, 16);
     const QByteArray scan = allcomponents + data;
-    QTest::newRow("baseline") << soi + baseline + scan + eoi << sixteen << 1 << qint64(0);
+    QTest::newRow("baseline") << soi + baseline + scan + eoi << sixteen << 1 << qint64(0) << allwork;
     QTest::newRow("progressive") << soi + progressive + scan + onecomponent + data + eoi << sixteen << 2
-                                 << frameblocks;
+                                 << frameblocks << allwork + lumawork;
     QTest::newRow("first scan without every component")
-        << soi + baseline + onecomponent + data + onecomponent + data + eoi << sixteen << 2 << frameblocks;
+        << soi + baseline + onecomponent + data + onecomponent + data + eoi << sixteen << 2 << frameblocks
+        << 2 * lumawork;
     QTest::newRow("sides not whole blocks")
         << soi + QByteArray::fromHex("ffc20011080009001103012200021101031101") + scan + eoi << QSize(17, 9) << 1
-        << qint64(12 * 128);
+        << qint64(12 * 128) << qint64(12 * (16 + 64));
     QTest::newRow("stuffed bytes and restart markers in the data")
         << soi + progressive + allcomponents + QByteArray::fromHex("12ff0034ffd056ffd7ffff0078") + scan + eoi
-        << sixteen << 2 << frameblocks;
+        << sixteen << 2 << frameblocks << 2 * allwork;
     QTest::newRow("fill bytes before a marker")
-        << soi + progressive + scan + QByteArray::fromHex("ffffff") + scan + eoi << sixteen << 2 << frameblocks;
+        << soi + progressive + scan + QByteArray::fromHex("ffffff") + scan + eoi << sixteen << 2 << frameblocks
+        << 2 * allwork;
     QTest::newRow("bytes between segments")
         << soi + QByteArray::fromHex("00ff0012") + progressive + QByteArray::fromHex("3456") + scan + eoi << sixteen
-        << 1 << frameblocks;
+        << 1 << frameblocks << allwork;
     QTest::newRow("scan inside an application segment")
         << soi + progressive + QByteArray::fromHex("ffe10010") + allcomponents + scan + eoi << sixteen << 1
-        << frameblocks;
+        << frameblocks << allwork;
     QTest::newRow("length too short is no segment")
-        << soi + progressive + QByteArray::fromHex("ffe00000") + scan + eoi << sixteen << 1 << frameblocks;
+        << soi + progressive + QByteArray::fromHex("ffe00000") + scan + eoi << sixteen << 1 << frameblocks << allwork;
     QTest::newRow("unknown marker has no length")
-        << soi + progressive + scan + QByteArray::fromHex("ff020006") + scan + eoi << sixteen << 2 << frameblocks;
+        << soi + progressive + scan + QByteArray::fromHex("ff020006") + scan + eoi << sixteen << 2 << frameblocks
+        << 2 * allwork;
     QTest::newRow("scans after the end of picture") << soi + progressive + scan + eoi + scan + scan << sixteen << 1
-                                                    << frameblocks;
-    QTest::newRow("no end of picture") << soi + progressive + scan + scan << sixteen << 2 << frameblocks;
+                                                    << frameblocks << allwork;
+    QTest::newRow("no end of picture") << soi + progressive + scan + scan << sixteen << 2 << frameblocks << 2 * allwork;
     QTest::newRow("segment past the end") << soi + progressive + scan + QByteArray::fromHex("ffe1ffff") + scan
-                                          << sixteen << 1 << frameblocks;
+                                          << sixteen << 1 << frameblocks << allwork;
     QTest::newRow("second frame header") << soi + progressive + QByteArray::fromHex("ffc00011080020002003012200021101031101")
                                                 + scan + eoi
-                                         << sixteen << 1 << frameblocks;
-    QTest::newRow("scan before the frame") << soi + scan + progressive + scan + eoi << QSize() << 0 << qint64(0);
+                                         << sixteen << 1 << frameblocks << allwork;
+    QTest::newRow("scan before the frame") << soi + scan + progressive + scan + eoi << QSize() << 0 << qint64(0)
+                                           << qint64(0);
     QTest::newRow("sampling factor 0")
         << soi + QByteArray::fromHex("ffc20011080010001003010000021101031101") + scan + eoi << QSize() << 0
-        << qint64(0);
-    QTest::newRow("frame header cut") << soi + progressive.left(9) << QSize() << 0 << qint64(0);
-    QTest::newRow("length cut") << soi + progressive.left(3) << QSize() << 0 << qint64(0);
-    QTest::newRow("not a JPEG") << QByteArray("GIF89a") + scan << QSize() << 0 << qint64(0);
-    QTest::newRow("empty") << QByteArray() << QSize() << 0 << qint64(0);
+        << qint64(0) << qint64(0);
+    QTest::newRow("frame header cut") << soi + progressive.left(9) << QSize() << 0 << qint64(0) << qint64(0);
+    QTest::newRow("length cut") << soi + progressive.left(3) << QSize() << 0 << qint64(0) << qint64(0);
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a") + scan << QSize() << 0 << qint64(0) << qint64(0);
+    QTest::newRow("empty") << QByteArray() << QSize() << 0 << qint64(0) << qint64(0);
     QTest::newRow("counted to one past the limit") << soi + progressive + scan.repeated(150) + eoi << sixteen << 101
-                                                   << frameblocks;
+                                                   << frameblocks << 101 * allwork;
+    const qint64 bandswork = 6 * (16 + 1) + 4 * (16 + 5);
+    QTest::newRow("bands of progressive scans") << soi + progressive + dcscan + data + lumaband + data + eoi << sixteen
+                                                << 2 << frameblocks << bandswork;
+    QTest::newRow("arithmetic-coded") << soi + arithmeticprogressive + dcscan + data + lumaband + data + eoi
+                                      << sixteen << 2 << frameblocks << 3 * bandswork;
+    QTest::newRow("sequential scan whatever its band") << soi + baseline + dcscan + data + eoi << sixteen << 1
+                                                       << qint64(0) << allwork;
+    QTest::newRow("band past the block") << soi + progressive + QByteArray::fromHex("ffda00080101000140 00") + data + eoi
+                                         << sixteen << 1 << frameblocks << lumawork;
+    QTest::newRow("component the frame lacks")
+        << soi + progressive + QByteArray::fromHex("ffda000801050000 0000") + dcscan + eoi << sixteen << 2
+        << frameblocks << qint64(6 * 17);
 }
 
 // The walk finds the frame and the scans the decoder finds, whatever bytes
@@ -178,6 +206,7 @@ void tst_ReadPicture::markerwalk()
     QFETCH(QSize, size);
     QFETCH(int, scans);
     QFETCH(qint64, coefficients);
+    QFETCH(qint64, work);
     QBuffer buffer;
     buffer.setData(QByteArray("xy") + bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly) && buffer.seek(2));
@@ -186,6 +215,7 @@ void tst_ReadPicture::markerwalk()
     QVERIFY2(cost.scans == scans, qPrintable(QString("%1 scans counted").arg(cost.scans)));
     QVERIFY2(cost.coefficientbytes == coefficients,
              qPrintable(QString("%1 bytes of coefficients").arg(cost.coefficientbytes)));
+    QVERIFY2(cost.work == work, qPrintable(QString("%1 steps of work").arg(cost.work)));
     QVERIFY2(buffer.pos() == 2, "the walk moved the device");
 }
 
@@ -200,6 +230,19 @@ void tst_ReadPicture::jpeglimits_data()
     QTest::newRow("100 scans") << testpictures::manyscansjpeg(100, 64) << true;
     QTest::newRow("101 scans") << testpictures::manyscansjpeg(101, 64) << false;
     QTest::newRow("baseline far over the budget") << testpictures::encoded(3000, 2000, Qt::darkCyan, "JPG") << true;
+    // A JPEG's scans may take 2^28 steps of work: a scan of the DC of a
+    // 4096x4096 picture at 4:2:0 takes 393216 blocks of 17 steps, three
+    // times that when arithmetic-coded.
+    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(40, 4096) << true;
+    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(41, 4096) << false;
+    QTest::newRow("arithmetic-coded work at the budget")
+        << testpictures::arithmetic(testpictures::manyscansjpeg(13, 4096)) << true;
+    QTest::newRow("arithmetic-coded work a scan over")
+        << testpictures::arithmetic(testpictures::manyscansjpeg(14, 4096)) << false;
+    QTest::newRow("largest progressive camera photo") << testpictures::progressivejpeg(5760, 3840, Qt::darkCyan)
+                                                      << true;
+    QTest::newRow("largest progressive gray photo")
+        << testpictures::progressivejpeg(5792, 5792, Qt::darkCyan, QImage::Format_Grayscale8) << true;
 }
 
 void tst_ReadPicture::jpeglimits()

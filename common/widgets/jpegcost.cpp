@@ -1,8 +1,10 @@
 #include "jpegcost.h"
 
 #include <QIODevice>
+#include <QVector>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -23,11 +25,18 @@ const uchar APP0 = 0xE0;
 const uchar APP15 = 0xEF;
 const uchar COM = 0xFE;
 
-// The decoder's limits on a frame.
+// The decoder's limits on a frame and on a scan.
 const int maxcomponents = 10;
 const int maxsampling = 4;
+const int maxscancomponents = 4;
 // An 8x8 block of 16-bit coefficients.
-const qint64 blockbytes = 64 * 2;
+const int blockcoefficients = 64;
+const qint64 blockbytes = blockcoefficients * 2;
+// What the decoder spends on each block of a scan besides its band.
+const qint64 blocksteps = 16;
+// An arithmetic decoder takes a decision for most coefficients of a band,
+// however few bits the scan holds.
+const qint64 arithmeticfactor = 3;
 const qint64 chunkbytes = 64 * 1024;
 
 // A device read forward a chunk at a time.
@@ -83,11 +92,19 @@ struct Reader
     }
 };
 
+struct Component
+{
+    uchar id = 0;
+    qint64 blocks = 0;
+};
+
 // A frame header as the decoder takes it: an invalid size when it refuses it.
 struct Frame
 {
     QSize size;
-    int components = 0;
+    QVector<Component> components;
+    bool progressive = false;
+    bool arithmetic = false;
     qint64 coefficientbytes = 0;
 };
 
@@ -124,13 +141,18 @@ bool isprogressive(uchar marker)
     return marker == SOF2 || marker == SOF10;
 }
 
+bool isarithmetic(uchar marker)
+{
+    return marker == SOF9 || marker == SOF10;
+}
+
 qint64 roundup(qint64 value, qint64 step)
 {
     return (value + step - 1) / step * step;
 }
 
 // Each component holds its blocks, in whole units of its sampling factors.
-Frame readframe(const QByteArray &segment)
+Frame readframe(uchar marker, const QByteArray &segment)
 {
     Frame frame;
     const auto *bytes = reinterpret_cast<const uchar *>(segment.constData());
@@ -157,11 +179,39 @@ Frame readframe(const QByteArray &segment)
         const int v = bytes[7 + 3 * c] & 0x0F;
         const qint64 across = roundup(qint64(width) * h, 8 * hmax) / (8 * hmax);
         const qint64 down = roundup(qint64(height) * v, 8 * vmax) / (8 * vmax);
-        frame.coefficientbytes += roundup(across, h) * roundup(down, v) * blockbytes;
+        frame.components.append({bytes[6 + 3 * c], roundup(across, h) * roundup(down, v)});
+        frame.coefficientbytes += frame.components.last().blocks * blockbytes;
     }
     frame.size = QSize(width, height);
-    frame.components = components;
+    frame.progressive = isprogressive(marker);
+    frame.arithmetic = isarithmetic(marker);
     return frame;
+}
+
+qint64 blocksof(const Frame &frame, uchar id)
+{
+    for (const Component &component : frame.components) {
+        if (component.id == id)
+            return component.blocks;
+    }
+    return 0;
+}
+
+// The work of the scan whose header is segment: the blocks of the
+// components it names, each with the coefficients of its band.
+qint64 scanwork(const Frame &frame, const QByteArray &segment)
+{
+    if (segment.isEmpty())
+        return 0;
+    const auto *bytes = reinterpret_cast<const uchar *>(segment.constData());
+    const int named = std::min({int(bytes[0]), maxscancomponents, (segment.size() - 1) / 2});
+    qint64 blocks = 0;
+    for (int i = 0; i < named; ++i)
+        blocks += blocksof(frame, bytes[1 + 2 * i]);
+    int band = blockcoefficients;
+    if (frame.progressive && segment.size() >= 3 + 2 * named)
+        band = qBound(1, bytes[2 + 2 * named] - bytes[1 + 2 * named] + 1, blockcoefficients);
+    return blocks * (blocksteps + band) * (frame.arithmetic ? arithmeticfactor : 1);
 }
 
 // The next marker as the decoder finds it: an FF, any fill FFs, then a
@@ -189,7 +239,6 @@ JpegCost walk(Reader &reader, int maxscans)
         return cost;
     Frame frame;
     bool framed = false;
-    bool progressive = false;
     bool buffered = false;
     for (uchar marker = nextmarker(reader); marker != 0 && marker != EOI; marker = nextmarker(reader)) {
         if (!hassegment(marker))
@@ -207,13 +256,14 @@ JpegCost walk(Reader &reader, int maxscans)
             break;
         if (isframe(marker) && !framed) {
             framed = true;
-            frame = readframe(segment);
-            progressive = isprogressive(marker);
+            frame = readframe(marker, segment);
         } else if (marker == SOS) {
             if (!frame.size.isValid())
                 return JpegCost();
             if (++cost.scans == 1)
-                buffered = progressive || (!segment.isEmpty() && uchar(segment.at(0)) < frame.components);
+                buffered = frame.progressive
+                    || (!segment.isEmpty() && uchar(segment.at(0)) < frame.components.size());
+            cost.work += scanwork(frame, segment);
             if (cost.scans > maxscans)
                 break;
         }

@@ -18,6 +18,12 @@ struct JpegCost
     // of the whole picture when it is decoded scan by scan (progressive, or
     // a first scan without every component), else none.
     qint64 coefficientbytes = 0;
+    // The decoder's work over the scans counted, in steps of about the cost
+    // of reading one coefficient: in each scan, every block of the
+    // components it names takes 16 steps and one for each coefficient of
+    // the scan's band (all 64 in a sequential picture); an arithmetic-coded
+    // picture takes three times that. Entropy-coded bytes cost on top.
+    qint64 work = 0;
 };
 
 // Walks the markers of the JPEG on the device, from its position, as the

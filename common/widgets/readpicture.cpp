@@ -18,6 +18,10 @@ const int maxjpegscans = 100;
 // What the coefficients of a JPEG decoded scan by scan may take, on every
 // route: those of the largest picture accepted, at 32 bits a pixel (64 MiB).
 const qint64 maxcoefficientbytes = MaxPicturePixels * 4;
+// The work one JPEG may take, on every route: about twice what the largest
+// progressive photo within the coefficient budget takes in the scans
+// encoders write, and a baseline one up to the largest size scaled.
+const qint64 maxjpegwork = qint64(1) << 28;
 
 bool toolarge(const QSize &size, qint64 maxpixels)
 {
@@ -67,10 +71,11 @@ bool scalejpeg(QImageReader &reader, const QSize &size, const QSize &shown, qint
 }
 
 // A JPEG decoded scan by scan holds all its coefficients, whatever size it
-// is decoded at.
+// is decoded at; its scans are decoded whole, however small it is shown.
 bool jpegaffordable(const JpegCost &cost, const QSize &size)
 {
-    return cost.size == size && cost.scans <= maxjpegscans && cost.coefficientbytes <= maxcoefficientbytes;
+    return cost.size == size && cost.scans <= maxjpegscans && cost.coefficientbytes <= maxcoefficientbytes
+        && cost.work <= maxjpegwork;
 }
 
 QImage boundedto(const QImage &image, const QSize &shown)

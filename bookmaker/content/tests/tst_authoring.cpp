@@ -79,6 +79,7 @@ private slots:
     void association();
     void lessons();
     void displayinfos();
+    void camerapicture_data();
     void camerapicture();
     void storedpictures();
     void unreadablepicture_data();
@@ -1406,10 +1407,18 @@ static QString unreadable(const QString &path)
     return QStringLiteral("图片文件无法读取：") + path;
 }
 
+void tst_authoring::camerapicture_data()
+{
+    QTest::addColumn<QByteArray>("photo");
+    QTest::newRow("baseline") << jpegfile(Qt::red, 6000, 4000);
+    QTest::newRow("largest progressive") << testpictures::progressivejpeg(5760, 3840, Qt::red);
+}
+
 // A camera photo is shown and stored at the size of its views and the textbook.
 void tst_authoring::camerapicture()
 {
-    QVERIFY(writefile(path("sources/photo.jpg"), jpegfile(Qt::red, 6000, 4000)));
+    QFETCH(QByteArray, photo);
+    QVERIFY(writefile(path("sources/photo.jpg"), photo));
     QVERIFY(startproject(0, 0));
     QVERIFY(click("pushButton"));
     QVERIFY2(choosepicture("pushButton_xuantu", path("sources/photo.jpg")), "the cover's chooser was left open");
@@ -1498,6 +1507,14 @@ void tst_authoring::unreadablepicture_data()
     QTest::newRow("cover, JPEG of 20000 scans within the coefficient budget")
         << QByteArray("pushButton_xuantu") << QByteArray("graphicsView") << QByteArray("label_tupianweizhi")
         << testpictures::manyscansjpeg(20000, 1024);
+    for (const auto &slow : testpictures::slowjpegs()) {
+        QTest::newRow(QByteArray("cover, ") + slow.first)
+            << QByteArray("pushButton_xuantu") << QByteArray("graphicsView") << QByteArray("label_tupianweizhi")
+            << slow.second;
+        QTest::newRow(QByteArray("display, ") + slow.first)
+            << QByteArray("pushButton_xuantu_2") << QByteArray("graphicsView_7") << QByteArray("label_tupianweizhi_2")
+            << slow.second;
+    }
 }
 
 // A file that holds no readable picture is refused and the picture chosen before stays.

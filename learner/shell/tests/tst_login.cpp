@@ -358,6 +358,10 @@ void tst_login::chosenavatar_data()
     QTest::newRow("progressive JPEG stating 11585x11585") << "progressive.jpg" << false << false;
     QTest::newRow("JPEG of 20000 scans") << "scans.jpg" << false << false;
     QTest::newRow("JPEG of 20000 scans within the coefficient budget") << "budgetscans.jpg" << false << false;
+    const auto slow = testpictures::slowjpegs();
+    for (int i = 0; i < slow.size(); ++i)
+        QTest::newRow(slow.at(i).first) << QStringLiteral("slow%1.jpg").arg(i) << false << false;
+    QTest::newRow("largest progressive camera photo") << "camera.jpg" << false << true;
 }
 
 // The avatar is the picture last chosen, stored as a 200 x 150 JPEG; one that
@@ -374,6 +378,10 @@ void tst_login::chosenavatar()
     QVERIFY(testfiles::writeall(path("progressive.jpg"), testpictures::progressivebomb()));
     QVERIFY(testfiles::writeall(path("scans.jpg"), testpictures::manyscansjpeg()));
     QVERIFY(testfiles::writeall(path("budgetscans.jpg"), testpictures::manyscansjpeg(20000, 1024)));
+    const auto slow = testpictures::slowjpegs();
+    for (int i = 0; i < slow.size(); ++i)
+        QVERIFY(testfiles::writeall(path(QStringLiteral("slow%1.jpg").arg(i)), slow.at(i).second));
+    QVERIFY(testfiles::writeall(path("camera.jpg"), testpictures::progressivejpeg(5760, 3840, Qt::red)));
     start();
     DialogDriver create;
     create.click(QStringLiteral("newDialog"), QStringLiteral("pushButton_4"));

@@ -1,0 +1,323 @@
+// jpegbench [rounds] [folder]: how long one JPEG takes to decode on the
+// banner route (as the banner takes picture one, at its frame on the largest
+// window) and on the file route (a whole picture read from a file), for
+// camera photos and for pictures made to cost the most the caps let
+// through. The pictures are written here with libjpeg, and into folder when
+// given; each is timed on both routes in turn, round after round, and the
+// median printed with its ratio to the progressive camera photo's on the
+// same route.
+
+#include "ad.h"
+#include "dialogframe.h"
+#include "jpegcost.h"
+#include "readpicture.h"
+#include "screenfit.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include <jpeglib.h>
+
+namespace {
+
+enum Coding { Baseline = 0, Progressive = 1, Arithmetic = 2, Gray = 4 };
+
+struct Scan
+{
+    QVector<int> components;
+    int ss;
+    int se;
+    int ah;
+    int al;
+};
+
+// A compressor writing into memory.
+struct Writer
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    unsigned char *out = nullptr;
+    unsigned long size = 0;
+
+    Writer(int width, int height, int coding)
+    {
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&info);
+        jpeg_mem_dest(&info, &out, &size);
+        info.image_width = JDIMENSION(width);
+        info.image_height = JDIMENSION(height);
+        info.input_components = coding & Gray ? 1 : 3;
+        info.in_color_space = coding & Gray ? JCS_GRAYSCALE : JCS_RGB;
+        jpeg_set_defaults(&info);
+        info.arith_code = coding & Arithmetic ? TRUE : FALSE;
+        info.optimize_coding = coding & Arithmetic ? FALSE : TRUE;
+    }
+    ~Writer()
+    {
+        jpeg_destroy_compress(&info);
+        free(out);
+    }
+    QByteArray bytes() const { return QByteArray(reinterpret_cast<const char *>(out), int(size)); }
+};
+
+// A photo-like picture of fixed seed: soft shapes, fine texture and sensor noise.
+QByteArray photo(int width, int height, int coding)
+{
+    Writer writer(width, height, coding);
+    jpeg_set_quality(&writer.info, 92, TRUE);
+    if (coding & Progressive)
+        jpeg_simple_progression(&writer.info);
+    jpeg_start_compress(&writer.info, TRUE);
+    QRandomGenerator noise(7);
+    const int components = writer.info.input_components;
+    std::vector<JSAMPLE> row(size_t(width) * size_t(components));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double shape = 60 * std::sin(x / 310.0 + std::sin(y / 270.0) * 2) + 40 * std::cos(y / 190.0 - x / 520.0);
+            const double texture = 14 * std::sin(x / 3.1 + y / 7.3) * std::sin(y / 2.7 - x / 11.0);
+            for (int c = 0; c < components; ++c) {
+                const double value = 128 + shape * (1 - 0.3 * c) + texture + noise.bounded(-9, 10);
+                row[size_t(x) * size_t(components) + size_t(c)] = JSAMPLE(qBound(0, int(value), 255));
+            }
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&writer.info, rows, 1);
+    }
+    jpeg_finish_compress(&writer.info);
+    return writer.bytes();
+}
+
+void setscript(jpeg_compress_struct &info, const QVector<Scan> &script, std::vector<jpeg_scan_info> &scans)
+{
+    for (const Scan &scan : script) {
+        jpeg_scan_info one{};
+        one.comps_in_scan = scan.components.size();
+        for (int i = 0; i < scan.components.size(); ++i)
+            one.component_index[i] = scan.components.at(i);
+        one.Ss = scan.ss;
+        one.Se = scan.se;
+        one.Ah = scan.ah;
+        one.Al = scan.al;
+        scans.push_back(one);
+    }
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
+}
+
+// A picture of mid-gray written coefficient by coefficient, in the scans
+// of script (one sequential scan when empty): every block zero, or with
+// only its last coefficient set, which its scans then decode one by one.
+QByteArray coefficients(int width, int height, int coding, const QVector<Scan> &script, bool lastset)
+{
+    Writer writer(width, height, coding);
+    if (!(coding & Gray))
+        jpeg_set_colorspace(&writer.info, JCS_YCbCr);
+    std::vector<jpeg_scan_info> scans;
+    setscript(writer.info, script, scans);
+    const auto common = reinterpret_cast<j_common_ptr>(&writer.info);
+    int hmax = 1;
+    int vmax = 1;
+    for (int c = 0; c < writer.info.num_components; ++c) {
+        hmax = std::max(hmax, writer.info.comp_info[c].h_samp_factor);
+        vmax = std::max(vmax, writer.info.comp_info[c].v_samp_factor);
+    }
+    jvirt_barray_ptr arrays[MAX_COMPONENTS] = {};
+    QVector<QSize> blocks;
+    for (int c = 0; c < writer.info.num_components; ++c) {
+        const int h = writer.info.comp_info[c].h_samp_factor;
+        const int v = writer.info.comp_info[c].v_samp_factor;
+        const int across = (width * h + 8 * hmax - 1) / (8 * hmax);
+        const int down = (height * v + 8 * vmax - 1) / (8 * vmax);
+        blocks.append(QSize((across + h - 1) / h * h, (down + v - 1) / v * v));
+        arrays[c] = writer.info.mem->request_virt_barray(common, JPOOL_IMAGE, TRUE, JDIMENSION(blocks.last().width()),
+                                                         JDIMENSION(blocks.last().height()), JDIMENSION(v));
+    }
+    jpeg_write_coefficients(&writer.info, arrays);
+    for (int c = 0; c < writer.info.num_components; ++c) {
+        for (int y = 0; y < blocks.at(c).height(); ++y) {
+            JBLOCKARRAY row = writer.info.mem->access_virt_barray(common, arrays[c], JDIMENSION(y), 1, TRUE);
+            for (int x = 0; x < blocks.at(c).width(); ++x) {
+                std::fill(std::begin(row[0][x]), std::end(row[0][x]), JCOEF(0));
+                row[0][x][DCTSIZE2 - 1] = lastset ? 1 : 0;
+            }
+        }
+    }
+    jpeg_finish_compress(&writer.info);
+    return writer.bytes();
+}
+
+// The JPEG with its scan at index repeated until it has scans scans, as no
+// encoder writes them and the decoder takes them.
+QByteArray repeated(const QByteArray &bytes, int index, int scans)
+{
+    QVector<int> starts;
+    for (int at = bytes.indexOf("\xFF\xDA"); at >= 0; at = bytes.indexOf("\xFF\xDA", at + 2))
+        starts.append(at);
+    const int start = starts.at(index);
+    int end = start + 2;
+    while (end + 1 < bytes.size()
+           && !(uchar(bytes[end]) == 0xFF && bytes[end + 1] != 0 && (uchar(bytes[end + 1]) & 0xF8) != 0xD0))
+        ++end;
+    return bytes.left(end) + bytes.mid(start, end - start).repeated(scans - starts.size()) + bytes.mid(end);
+}
+
+// The DC of every component in one scan, then scans - 1 luma coefficients
+// one by one.
+QVector<Scan> narrowscans(int components, int scans)
+{
+    QVector<int> all;
+    for (int c = 0; c < components; ++c)
+        all.append(c);
+    QVector<Scan> script{{all, 0, 0, 0, 0}};
+    for (int k = 1; script.size() < scans; ++k) {
+        // Two steps for the first coefficients where 63 are too few.
+        if (script.size() + (DCTSIZE2 - k) < scans) {
+            script.append({{0}, k, k, 0, 1});
+            script.append({{0}, k, k, 1, 0});
+        } else {
+            script.append({{0}, k, k, 0, 0});
+        }
+    }
+    return script;
+}
+
+// The DC, then every luma AC coefficient in one scan.
+const QVector<Scan> fullband{{{0}, 0, 0, 0, 0}, {{0}, 1, 63, 0, 0}};
+// The same with AC in two steps.
+const QVector<Scan> refined{{{0}, 0, 0, 0, 0}, {{0}, 1, 63, 0, 1}, {{0}, 1, 63, 1, 0}};
+
+struct Picture
+{
+    const char *name;
+    QByteArray bytes;
+};
+
+// The progressive camera photo first: the others are measured against it.
+// Then the largest photos that show, pictures the work budget refuses and
+// pictures near that budget.
+QVector<Picture> pictures()
+{
+    return {
+        {"camera 4000x3000 progressive", photo(4000, 3000, Progressive)},
+        {"camera 4000x3000 baseline", photo(4000, 3000, Baseline)},
+        {"camera 5760x3840 progressive", photo(5760, 3840, Progressive)},
+        {"camera 6000x4000 baseline", photo(6000, 4000, Baseline)},
+        {"camera 4000x3000 progressive arithmetic", photo(4000, 3000, Progressive | Arithmetic)},
+        {"gray 5792x5792 progressive", photo(5792, 5792, Progressive | Gray)},
+        {"arithmetic 4720x4720, 100 scans", coefficients(4720, 4720, Progressive | Arithmetic, narrowscans(3, 100), false)},
+        {"gray 5792x5792, 100 scans", coefficients(5792, 5792, Progressive | Gray, narrowscans(1, 100), false)},
+        {"arithmetic gray 5792x5792, 99 full scans",
+         repeated(coefficients(5792, 5792, Progressive | Arithmetic | Gray, fullband, true), 1, 100)},
+        {"gray 5792x5792, 98 full refinements",
+         repeated(coefficients(5792, 5792, Progressive | Gray, refined, false), 2, 100)},
+        {"arithmetic baseline gray 11584x11584", coefficients(11584, 11584, Arithmetic | Gray, {}, true)},
+        {"gray 5792x5792, 30 scans", coefficients(5792, 5792, Progressive | Gray, narrowscans(1, 30), false)},
+        {"arithmetic gray 5792x5792, 10 scans",
+         coefficients(5792, 5792, Progressive | Arithmetic | Gray, narrowscans(1, 10), false)},
+        {"arithmetic gray 4096x4096, 4 full scans",
+         repeated(coefficients(4096, 4096, Progressive | Arithmetic | Gray, fullband, true), 1, 5)},
+        {"gray 4096x4096, 11 full refinements",
+         repeated(coefficients(4096, 4096, Progressive | Gray, refined, false), 2, 13)},
+        {"arithmetic baseline gray 8192x8192", coefficients(8192, 8192, Arithmetic | Gray, {}, true)},
+    };
+}
+
+qint64 work(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return jpegcost(&buffer, 100).work;
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The banner's frame on the largest window.
+QSize bannerframe()
+{
+    const float scale = ScreenFit::choose(QSize(1920, 1080), 570).scale;
+    return QSize(DialogFrame::scaled(scale, 712), DialogFrame::scaled(scale, 150));
+}
+
+// Whether the banner hands out picture one from its folder; no network is reached.
+bool banner(const QString &folder)
+{
+    ad shown(nullptr, QStringLiteral("http://127.0.0.1:9"), folder);
+    shown.setshown(bannerframe());
+    QMetaObject::invokeMethod(&shown, "setokone");
+    shown.getone();
+    // Picture one has no link of its own; the default comes with the maker's.
+    return shown.getlink().isEmpty();
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 3;
+    const QDir kept(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    QTemporaryDir dir;
+    const QVector<Picture> all = pictures();
+    QVector<QString> paths;
+    for (int i = 0; i < all.size(); ++i) {
+        const QString folder = dir.filePath(QString::number(i));
+        paths.append(folder + QStringLiteral("/one.jpg"));
+        const QString name = QString::fromLatin1(all.at(i).name).replace(QRegularExpression("[^a-z0-9]+"), "-");
+        if (!QDir().mkpath(folder) || !write(paths.last(), all.at(i).bytes)
+            || (argc > 2 && !write(kept.filePath(name + ".jpg"), all.at(i).bytes))) {
+            std::fprintf(stderr, "jpegbench: cannot write picture %s\n", all.at(i).name);
+            return 1;
+        }
+    }
+    const QVector<std::function<bool(const QString &)>> routes = {
+        [](const QString &path) { return banner(QFileInfo(path).path()); },
+        [](const QString &path) { return !readpicture(path).isNull(); }};
+    QVector<QVector<QVector<double>>> times(all.size(), QVector<QVector<double>>(routes.size()));
+    QVector<QVector<bool>> shown(all.size(), QVector<bool>(routes.size()));
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < all.size(); ++i) {
+            for (int r = 0; r < routes.size(); ++r) {
+                QElapsedTimer clock;
+                clock.start();
+                shown[i][r] = routes.at(r)(paths.at(i));
+                times[i][r].append(double(clock.nsecsElapsed()) / 1e6);
+            }
+        }
+    }
+    std::printf("median ms of %d rounds, and its ratio to the first picture's on the same route\n", rounds);
+    std::printf("%-41s %8s %7s %-13s %18s %18s\n", "picture", "bytes", "Mwork", "shown", "banner", "file");
+    for (int i = 0; i < all.size(); ++i) {
+        std::printf("%-41s %8d %7.1f %-3s %-9s", all.at(i).name, all.at(i).bytes.size(),
+                    double(work(all.at(i).bytes)) / 1e6, shown[i][0] ? "yes" : "no", shown[i][1] ? "yes" : "no");
+        for (int r = 0; r < routes.size(); ++r)
+            std::printf(" %9.1f (%5.2fx)", median(times[i][r]), median(times[i][r]) / median(times[0][r]));
+        std::printf("\n");
+    }
+    return 0;
+}
