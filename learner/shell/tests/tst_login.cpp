@@ -8,10 +8,12 @@
 #include "testpictures.h"
 #include "widget.h"
 
+#include <QDir>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +22,8 @@
 #include <QSysInfo>
 #include <QtTest>
 
+#include <sys/file.h>
+#include <sys/stat.h>
 
 using testfiles::readall;
 using testfiles::readini;
@@ -53,6 +57,8 @@ private slots:
     void userinuse();
     void stalelock_data();
     void stalelock();
+    void lockname_data();
+    void lockname();
     void failedsave_data();
     void failedsave();
     void textbook_data();
@@ -754,18 +760,20 @@ void tst_login::userinuse()
 void tst_login::stalelock_data()
 {
     QTest::addColumn<QByteArray>("lock");
-    QTest::addColumn<bool>("old");
+    QTest::addColumn<int>("age");
     // What QLockFile writes: the holder's process id, program and host.
-    QTest::newRow("holder killed") << QByteArray::number((1 << 22) + 1) + "\nlearner\n<host>\n" << false;
-    QTest::newRow("id taken by another program") << QByteArray("<sleep>\nlearner\n<host>\n") << false;
-    QTest::newRow("holder killed before writing it") << QByteArray() << true;
+    QTest::newRow("holder killed") << QByteArray::number((1 << 22) + 1) + "\nlearner\n<host>\n" << 0;
+    QTest::newRow("id taken by another program") << QByteArray("<sleep>\nlearner\n<host>\n") << 0;
+    QTest::newRow("holder killed before writing it") << QByteArray() << 1;
+    QTest::newRow("holder killed before writing it, just now") << QByteArray() << 0;
 }
 
-// The lock a killed learner left locks nobody out, and goes at logout.
+// The lock a killed learner left locks nobody out, however young, and goes
+// at logout.
 void tst_login::stalelock()
 {
     QFETCH(QByteArray, lock);
-    QFETCH(bool, old);
+    QFETCH(int, age);
     QProcess sleeper;
     sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     QVERIFY2(sleeper.waitForStarted(), "no process to take the id");
@@ -774,11 +782,9 @@ void tst_login::stalelock()
     QVERIFY(testfiles::writereader(path("u.zbu"), QStringLiteral("U")));
     const QString lockpath = path(".u.zbu.inuse");
     QFile file(lockpath);
-    QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(lock) == lock.size(), "could not plant the lock");
-    file.close();
-    if (old)
-        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(QDateTime::currentDateTime().addSecs(-1),
-                                                                      QFileDevice::FileModificationTime));
+    QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(lock) == lock.size() && file.flush()
+                 && file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime),
+             "could not plant the lock");
     file.close();
     start({path("u.zbu")}, 0);
     const QString message = loginanswered(QStringLiteral("pw"));
@@ -789,6 +795,79 @@ void tst_login::stalelock()
     QVERIFY(click("pushButton_4"));
     QCOMPARE(stack()->currentIndex(), 0);
     QVERIFY2(!QFile::exists(lockpath), "the lock stayed after the logout");
+}
+
+enum LockName { Folder, DanglingLink, FileLink, Pipe, Held, BeingWritten };
+
+void tst_login::lockname_data()
+{
+    QTest::addColumn<int>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("folder") << int(Folder) << false;
+    QTest::newRow("link to nothing") << int(DanglingLink) << false;
+    QTest::newRow("link to a file") << int(FileLink) << false;
+    QTest::newRow("pipe") << int(Pipe) << false;
+    QTest::newRow("held by a running learner") << int(Held) << true;
+    QTest::newRow("being written by a running learner") << int(BeingWritten) << true;
+}
+
+// What lies at path, followed through links, to tell whether it was touched.
+static QString lying(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("link to ") + info.symLinkTarget() + QStringLiteral(": ") + lying(info.symLinkTarget());
+    if (info.isDir())
+        return QStringLiteral("folder of ") + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(',');
+    if (info.isFile())
+        return QStringLiteral("file of ") + QString::fromUtf8(readall(path).toHex());
+    return info.exists() ? QStringLiteral("something") : QStringLiteral("nothing");
+}
+
+// Only a running learner's lock keeps the user out; anything else at the
+// lock's name lets the user in and stays as it was.
+void tst_login::lockname()
+{
+    QFETCH(int, name);
+    QFETCH(bool, refused);
+    QVERIFY(testfiles::writereader(path("u.zbu"), QStringLiteral("U")));
+    const QString lockpath = path(".u.zbu.inuse");
+    QLockFile held(lockpath);
+    QFile written(lockpath);
+    switch (name) {
+    case Folder:
+        QVERIFY(QDir().mkdir(lockpath) && testfiles::writeall(lockpath + "/x", "x"));
+        break;
+    case DanglingLink:
+        QVERIFY(QFile::link(path("gone"), lockpath));
+        break;
+    case FileLink:
+        QVERIFY(testfiles::writeall(path("x"), "x") && QFile::link(path("x"), lockpath));
+        break;
+    case Pipe:
+        QVERIFY(mkfifo(QFile::encodeName(lockpath).constData(), 0600) == 0);
+        break;
+    case Held:
+        QVERIFY(held.tryLock(0));
+        break;
+    case BeingWritten:
+        // Made and locked, its process id not written yet.
+        QVERIFY(written.open(QIODevice::WriteOnly) && flock(written.handle(), LOCK_EX | LOCK_NB) == 0);
+        break;
+    }
+    const QString before = lying(lockpath);
+    start({path("u.zbu")}, 0);
+    const QString message = loginanswered(QStringLiteral("pw"));
+    if (refused) {
+        QCOMPARE(message, QStringLiteral("该用户正在使用中"));
+        QCOMPARE(stack()->currentIndex(), 0);
+    } else {
+        QVERIFY2(message.isEmpty() && stack()->currentIndex() != 0,
+                 qPrintable("the user was kept out: " + message));
+        QVERIFY(click("pushButton_4"));
+        QCOMPARE(stack()->currentIndex(), 0);
+    }
+    QCOMPARE(lying(lockpath), before);
 }
 
 void tst_login::failedsave_data()
