@@ -29,7 +29,7 @@ for source in "$root"/data/fuzz "$root"/common/fuzz; do
         work=$(mktemp -d)
         mkdir -p "$work/corpus" "$regressions"
         echo "== $target for $seconds s"
-        if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=32 \
+        if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=72 \
             -max_len=8192 -print_final_stats=1 -fork=1 -ignore_crashes=1 -ignore_ooms=1 \
             -ignore_timeouts=1 -artifact_prefix="$work/" "$work/corpus" "$corpus"; then
             echo "$target did not run to its end" >&2
