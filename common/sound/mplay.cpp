@@ -1,11 +1,17 @@
 #include "mplay.h"
 
+#include <QDataStream>
 #include <QFile>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <phonon/audiooutput.h>
 #include <phonon/mediaobject.h>
 #include <phonon/mediasource.h>
+
+#include <algorithm>
 
 MPlay::MPlay(QObject *parent)
     : QObject(parent)
@@ -14,6 +20,11 @@ MPlay::MPlay(QObject *parent)
 {
     connect(media, &Phonon::MediaObject::stateChanged, this, &MPlay::stateChanged);
     connect(media, &Phonon::MediaObject::finished, this, &MPlay::ended);
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    if (std::any_of(windows.begin(), windows.end(), [](const QWindow *window) { return window->isExposed(); }))
+        QTimer::singleShot(0, this, &MPlay::prepare);
+    else
+        qApp->installEventFilter(this);
 }
 
 MPlay::~MPlay()
@@ -22,14 +33,60 @@ MPlay::~MPlay()
     delete output;
 }
 
-// The audio output and its path load the sound back end: made at the first
-// sound, so that a window starts without it.
-void MPlay::prepare()
+namespace {
+// Long enough that the back end's start is over before the silence ends.
+const int SilenceMs = 300;
+
+// A WAV file of silence: 16-bit mono samples at 22050 Hz.
+QByteArray silence(int ms)
+{
+    const quint32 rate = 22050;
+    const quint32 bytes = rate * ms / 1000 * 2;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + bytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << bytes;
+    return wav + QByteArray(int(bytes), '\0');
+}
+}
+
+// The audio output and its path load the sound back end.
+bool MPlay::makeoutput()
 {
     if (output)
-        return;
+        return false;
     output = new Phonon::AudioOutput(Phonon::MusicCategory);
     Phonon::createPath(media, output);
+    return true;
+}
+
+void MPlay::prepare()
+{
+    if (!makeoutput())
+        return;
+    const QString path = folder.filePath(QStringLiteral("silence.wav"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(silence(SilenceMs)) < 0)
+        return;
+    file.close();
+    setsource(path);
+    silent = true;
+}
+
+// The first window shown has painted when the event loop next runs: the
+// back end starts then, so that the program's start does not wait for it.
+bool MPlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MPlay::prepare);
+    }
+    return false;
 }
 
 // The file of a sound still playing stays until that sound is replaced.
@@ -77,10 +134,12 @@ void MPlay::playfile(const QString &path)
     setsource(path);
 }
 
+// A sound asked for before prepare() plays at once, unprimed.
 void MPlay::setsource(const QString &path)
 {
-    prepare();
+    makeoutput();
     unreported = false;
+    silent = false;
     media->clear();
     if (!current.isEmpty() && !sounds.contains(current))
         QFile::remove(current);
@@ -92,7 +151,7 @@ void MPlay::setsource(const QString &path)
 void MPlay::stateChanged(Phonon::State newstate, Phonon::State oldstate)
 {
     if (newstate == Phonon::PlayingState)
-        unreported = true;
+        unreported = !silent;
     else if (newstate == Phonon::PausedState && oldstate == Phonon::PlayingState)
         report();
 }
