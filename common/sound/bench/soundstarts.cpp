@@ -11,9 +11,7 @@
 // the recordings are kept there. The programs take turns, run by run. The
 // PulseAudio server is the one PULSE_SERVER names.
 
-#include "monitorrecorder.h"
-#include "readingfinder.h"
-#include "steadyms.h"
+#include "freshstart.h"
 #include "sweepsound.h"
 
 #include <QCoreApplication>
@@ -26,12 +24,6 @@
 
 namespace {
 QTextStream out(stdout);
-
-struct Start {
-    QList<Reading> readings;
-    // Milliseconds from the ask to the start of each reading.
-    QList<double> starts;
-};
 
 struct Tally {
     int whole = 0;
@@ -56,44 +48,7 @@ void keep(const QVector<qint16> &samples)
         file.write(reinterpret_cast<const char *>(samples.constData()), samples.size() * 2);
 }
 
-// One fresh start of command; false with a message when it could not be recorded.
-bool record(const QStringList &command, const QString &sound, int times, const ReadingFinder &finder, Start &start,
-            QString &error)
-{
-    MonitorRecorder recorder;
-    if (!recorder.start()) {
-        error = QStringLiteral("parec recorded nothing: ") + recorder.error();
-        return false;
-    }
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(command.first(), command.mid(1) << sound << QString::number(times));
-    QString said;
-    while (!said.contains(QStringLiteral("done\n")) && program.waitForReadyRead(120000))
-        said += QString::fromLocal8Bit(program.readAllStandardOutput());
-    // What the back end still had on its way, then the program may end.
-    const bool done = said.contains(QStringLiteral("done\n")) && recorder.recordto(steadyms() + 1000);
-    program.closeWriteChannel();
-    if (!done || !program.waitForFinished(30000) || program.exitCode() != 0) {
-        error = QStringLiteral("the program failed: ") + said;
-        return false;
-    }
-    const int at = said.indexOf(QStringLiteral("asked "));
-    if (at < 0) {
-        error = QStringLiteral("the program never asked for a sound");
-        return false;
-    }
-    const double asked = said.mid(at + 6).section(QLatin1Char('\n'), 0, 0).toDouble();
-    recorder.stop();
-    const QVector<qint16> samples = recorder.samples();
-    start.readings = finder.find(samples);
-    for (const Reading &reading : qAsConst(start.readings))
-        start.starts << recorder.at(reading.start) - asked;
-    keep(samples);
-    return true;
-}
-
-QString describe(const Start &start)
+QString describe(const FreshStart &start)
 {
     QStringList readings;
     for (int k = 0; k < start.readings.size(); ++k)
@@ -137,17 +92,17 @@ int main(int argc, char **argv)
     QVector<Tally> tallies(programs.size());
     for (int run = 1; run <= runs; ++run) {
         for (int p = 0; p < programs.size(); ++p) {
-            Start start;
-            QString error;
             const QString name = QString("%1 %2").arg(run, 2).arg(QChar('A' + p));
-            if (!record(QProcess::splitCommand(programs.at(p)), sound, times, finder, start, error)) {
-                out << name << ": " << error << Qt::endl;
+            const FreshStart start = FreshStart::record(
+                QProcess::splitCommand(programs.at(p)) << sound << QString::number(times), finder);
+            if (!start.error.isEmpty()) {
+                out << name << ": " << start.error << Qt::endl;
                 continue;
             }
+            keep(start.samples);
             Tally &tally = tallies[p];
             ++tally.runs;
-            const bool whole = start.readings.size() == times
-                && std::all_of(start.readings.begin(), start.readings.end(), &ReadingFinder::whole);
+            const bool whole = start.whole(times);
             tally.whole += whole;
             if (!start.starts.isEmpty())
                 tally.delays << start.starts.first();

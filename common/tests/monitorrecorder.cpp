@@ -17,10 +17,11 @@ MonitorRecorder::~MonitorRecorder()
     stop();
 }
 
-bool MonitorRecorder::start(int timeout)
+bool MonitorRecorder::start(const QProcessEnvironment &environment, int timeout)
 {
     data.clear();
     zero = std::numeric_limits<double>::max();
+    parec.setProcessEnvironment(environment);
     parec.start(QStringLiteral("parec"), {QStringLiteral("--device=") + device, QStringLiteral("--raw"),
                                           QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                                           QStringLiteral("--rate=%1").arg(Rate), QStringLiteral("--latency-msec=5")});

@@ -3,11 +3,13 @@
 
 #include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QVector>
 
 // Records what a PulseAudio sink plays, through parec on its monitor, as
 // 16-bit mono samples, and tells on the monotonic clock (steadyms) when each
-// sample was played. The server is the one PULSE_SERVER names.
+// sample was played. The server is the one PULSE_SERVER names in the
+// environment it is started in.
 class MonitorRecorder : public QObject
 {
     Q_OBJECT
@@ -18,9 +20,9 @@ public:
     explicit MonitorRecorder(const QString &device = QStringLiteral("nullsink.monitor"));
     ~MonitorRecorder() override;
 
-    // Starts parec and waits for its first samples; false when none came
-    // within timeout milliseconds.
-    bool start(int timeout = 10000);
+    // Starts parec in environment and waits for its first samples; false
+    // when none came within timeout milliseconds.
+    bool start(const QProcessEnvironment &environment, int timeout = 10000);
     // Waits until the samples reach the moment ms; false after timeout.
     bool recordto(double ms, int timeout = 10000);
     // Stops recording; the samples stay.
