@@ -1,6 +1,5 @@
 #include "mplay.h"
 
-#include <QDataStream>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
@@ -8,21 +7,41 @@
 #include <QWindow>
 
 #include <phonon/audiooutput.h>
+#include <phonon/backendcapabilities.h>
 #include <phonon/mediaobject.h>
 #include <phonon/mediasource.h>
 
 #include <algorithm>
 
+namespace {
+// ALSA's default device, which the desktop's sound server provides; an
+// invalid device when the back end offers none.
+Phonon::AudioOutputDevice defaultdevice()
+{
+    const Phonon::DeviceAccess alsadefault("alsa", QStringLiteral("default"));
+    for (const Phonon::AudioOutputDevice &device : Phonon::BackendCapabilities::availableAudioOutputDevices()) {
+        if (device.property("deviceAccessList").value<Phonon::DeviceAccessList>().contains(alsadefault))
+            return device;
+    }
+    return Phonon::AudioOutputDevice();
+}
+}
+
 MPlay::MPlay(QObject *parent)
     : QObject(parent)
-    , media(new Phonon::MediaObject(this))
+    , media(nullptr)
     , output(nullptr)
 {
+    // Without it Phonon has VLC play through VLC's own PulseAudio output (see
+    // makeoutput); read when the process makes its first Phonon object.
+    if (!qEnvironmentVariableIsSet("PHONON_PULSEAUDIO_DISABLE"))
+        qputenv("PHONON_PULSEAUDIO_DISABLE", "1");
+    media = new Phonon::MediaObject(this);
     connect(media, &Phonon::MediaObject::stateChanged, this, &MPlay::stateChanged);
     connect(media, &Phonon::MediaObject::finished, this, &MPlay::ended);
     const QWindowList windows = QGuiApplication::topLevelWindows();
     if (std::any_of(windows.begin(), windows.end(), [](const QWindow *window) { return window->isExposed(); }))
-        QTimer::singleShot(0, this, &MPlay::prepare);
+        QTimer::singleShot(0, this, &MPlay::makeoutput);
     else
         qApp->installEventFilter(this);
 }
@@ -33,49 +52,20 @@ MPlay::~MPlay()
     delete output;
 }
 
-namespace {
-// Long enough that the back end's start is over before the silence ends.
-const int SilenceMs = 300;
-
-// A WAV file of silence: 16-bit mono samples at 22050 Hz.
-QByteArray silence(int ms)
-{
-    const quint32 rate = 22050;
-    const quint32 bytes = rate * ms / 1000 * 2;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + bytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << bytes;
-    return wav + QByteArray(int(bytes), '\0');
-}
-}
-
-// The audio output and its path load the sound back end.
-bool MPlay::makeoutput()
+// The audio output and its path load the sound back end. VLC's own
+// PulseAudio output opens a stream for every sound and, when the server's
+// timing for it has not come by the time the sound is written, closes it at
+// the sound's end without waiting for the server to play it out: the end of
+// the sound, or all of it, is lost. VLC's ALSA output waits.
+void MPlay::makeoutput()
 {
     if (output)
-        return false;
+        return;
     output = new Phonon::AudioOutput(Phonon::MusicCategory);
+    const Phonon::AudioOutputDevice device = defaultdevice();
+    if (device.isValid())
+        output->setOutputDevice(device);
     Phonon::createPath(media, output);
-    return true;
-}
-
-void MPlay::prepare()
-{
-    if (!makeoutput())
-        return;
-    const QString path = folder.filePath(QStringLiteral("silence.wav"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(silence(SilenceMs)) < 0)
-        return;
-    file.close();
-    setsource(path);
-    silent = true;
 }
 
 // The first window shown has painted when the event loop next runs: the
@@ -84,7 +74,7 @@ bool MPlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
         qApp->removeEventFilter(this);
-        QTimer::singleShot(0, this, &MPlay::prepare);
+        QTimer::singleShot(0, this, &MPlay::makeoutput);
     }
     return false;
 }
@@ -134,12 +124,10 @@ void MPlay::playfile(const QString &path)
     setsource(path);
 }
 
-// A sound asked for before prepare() plays at once, unprimed.
 void MPlay::setsource(const QString &path)
 {
     makeoutput();
     unreported = false;
-    silent = false;
     media->clear();
     if (!current.isEmpty() && !sounds.contains(current))
         QFile::remove(current);
@@ -151,7 +139,7 @@ void MPlay::setsource(const QString &path)
 void MPlay::stateChanged(Phonon::State newstate, Phonon::State oldstate)
 {
     if (newstate == Phonon::PlayingState)
-        unreported = !silent;
+        unreported = true;
     else if (newstate == Phonon::PausedState && oldstate == Phonon::PlayingState)
         report();
 }

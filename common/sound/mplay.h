@@ -15,8 +15,8 @@ class MediaObject;
 
 // Plays whole sound files handed over in memory, chosen by their index in a list.
 // playstopped() is emitted once for every sound that plays to its end;
-// stop() and replacing the sound emit nothing. The sound back end starts once
-// a window of the program has shown, with a silence that reports no end.
+// stop() and replacing the sound emit nothing. The sound back end starts
+// once a window of the program has shown, or at the first sound.
 class MPlay : public QObject
 {
     Q_OBJECT
@@ -44,13 +44,8 @@ private slots:
     void ended();
 
 private:
-    // Starts the sound back end ahead of the first sound and plays a short
-    // silence through it, so that what is heard first is not the back end's
-    // first sound; a sound asked for meanwhile replaces the silence. Runs once
-    // a window of the program has shown, or at once when one has.
-    void prepare();
-    // Makes the audio output once; whether it was made now.
-    bool makeoutput();
+    // Makes the audio output, which loads the sound back end, once.
+    void makeoutput();
     void report();
     // Sets the sound to play; the file of the one it replaces goes when no
     // longer listed.
@@ -71,8 +66,6 @@ private:
     Phonon::AudioOutput *output;
     // Whether the sound now set has played and has not been reported yet.
     bool unreported = false;
-    // Whether the sound now set is the silence, whose end is not reported.
-    bool silent = false;
 };
 
 #endif

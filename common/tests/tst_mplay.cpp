@@ -72,8 +72,6 @@ private slots:
     void playfile();
     void backendatfirstsound();
     void backendoncewindowshows();
-    void silencereportsnothing();
-    void soundreplacessilence();
     void quickreplace_data();
     void quickreplace();
 
@@ -291,39 +289,6 @@ void tst_MPlay::backendoncewindowshows()
     QVERIFY2(QTest::qWaitForWindowExposed(&window), "the window did not show");
     QVERIFY2(QTest::qWaitFor([&] { return !backend(player)->outputPaths().isEmpty(); }, endwait),
              "the player opened no audio output once the window showed");
-}
-
-// The silence that starts the back end is no sound of the program's: its end is not reported.
-void tst_MPlay::silencereportsnothing()
-{
-    QWidget window;
-    MPlay player(&window);
-    QSignalSpy stopped(&player, &MPlay::playstopped);
-    std::unique_ptr<QSignalSpy> ends;
-    QVERIFY(watchends(player, ends));
-    window.show();
-    QVERIFY2(QTest::qWaitForWindowExposed(&window), "the window did not show");
-    QVERIFY(atrest(player, *ends, 1));
-    QVERIFY2(stopped.isEmpty(), "the end of the silence was reported");
-}
-
-// A sound asked for while the silence still plays replaces it and reports its own end once.
-void tst_MPlay::soundreplacessilence()
-{
-    QWidget window;
-    MPlay player(&window);
-    player.addsound(bytes(shortsound));
-    QSignalSpy stopped(&player, &MPlay::playstopped);
-    std::unique_ptr<QSignalSpy> ends;
-    QVERIFY(watchends(player, ends));
-    window.show();
-    QVERIFY2(QTest::qWaitForWindowExposed(&window), "the window did not show");
-    QVERIFY2(QTest::qWaitFor([&] { return !backend(player)->outputPaths().isEmpty(); }, endwait),
-             "the player opened no audio output once the window showed");
-    player.playindex(0);
-    QVERIFY2(stopped.wait(endwait), "the sound asked for during the silence did not report its end");
-    QVERIFY(atrest(player, *ends, 1));
-    QVERIFY2(stopped.count() == 1, qPrintable(QString("the sound reported %1 times").arg(stopped.count())));
 }
 
 void tst_MPlay::quickreplace_data()
