@@ -1,19 +1,49 @@
 #include "mplay.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <phonon/audiooutput.h>
+#include <phonon/backendcapabilities.h>
 #include <phonon/mediaobject.h>
 #include <phonon/mediasource.h>
 
+#include <algorithm>
+
+namespace {
+// ALSA's default device, which the desktop's sound server provides; an
+// invalid device when the back end offers none.
+Phonon::AudioOutputDevice defaultdevice()
+{
+    const Phonon::DeviceAccess alsadefault("alsa", QStringLiteral("default"));
+    for (const Phonon::AudioOutputDevice &device : Phonon::BackendCapabilities::availableAudioOutputDevices()) {
+        if (device.property("deviceAccessList").value<Phonon::DeviceAccessList>().contains(alsadefault))
+            return device;
+    }
+    return Phonon::AudioOutputDevice();
+}
+}
+
 MPlay::MPlay(QObject *parent)
     : QObject(parent)
-    , media(new Phonon::MediaObject(this))
+    , media(nullptr)
     , output(nullptr)
 {
+    // Without it Phonon has VLC play through VLC's own PulseAudio output (see
+    // makeoutput); read when the process makes its first Phonon object.
+    if (!qEnvironmentVariableIsSet("PHONON_PULSEAUDIO_DISABLE"))
+        qputenv("PHONON_PULSEAUDIO_DISABLE", "1");
+    media = new Phonon::MediaObject(this);
     connect(media, &Phonon::MediaObject::stateChanged, this, &MPlay::stateChanged);
     connect(media, &Phonon::MediaObject::finished, this, &MPlay::ended);
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    if (std::any_of(windows.begin(), windows.end(), [](const QWindow *window) { return window->isExposed(); }))
+        QTimer::singleShot(0, this, &MPlay::makeoutput);
+    else
+        qApp->installEventFilter(this);
 }
 
 MPlay::~MPlay()
@@ -22,14 +52,31 @@ MPlay::~MPlay()
     delete output;
 }
 
-// The audio output and its path load the sound back end: made at the first
-// sound, so that a window starts without it.
-void MPlay::prepare()
+// The audio output and its path load the sound back end. VLC's own
+// PulseAudio output opens a stream for every sound and, when the server's
+// timing for it has not come by the time the sound is written, closes it at
+// the sound's end without waiting for the server to play it out: the end of
+// the sound, or all of it, is lost. VLC's ALSA output waits.
+void MPlay::makeoutput()
 {
     if (output)
         return;
     output = new Phonon::AudioOutput(Phonon::MusicCategory);
+    const Phonon::AudioOutputDevice device = defaultdevice();
+    if (device.isValid())
+        output->setOutputDevice(device);
     Phonon::createPath(media, output);
+}
+
+// The first window shown has painted when the event loop next runs: the
+// back end starts then, so that the program's start does not wait for it.
+bool MPlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MPlay::makeoutput);
+    }
+    return false;
 }
 
 // The file of a sound still playing stays until that sound is replaced.
@@ -79,7 +126,7 @@ void MPlay::playfile(const QString &path)
 
 void MPlay::setsource(const QString &path)
 {
-    prepare();
+    makeoutput();
     unreported = false;
     media->clear();
     if (!current.isEmpty() && !sounds.contains(current))

@@ -15,7 +15,8 @@ class MediaObject;
 
 // Plays whole sound files handed over in memory, chosen by their index in a list.
 // playstopped() is emitted once for every sound that plays to its end;
-// stop() and replacing the sound emit nothing.
+// stop() and replacing the sound emit nothing. The sound back end starts
+// once a window of the program has shown, or at the first sound.
 class MPlay : public QObject
 {
     Q_OBJECT
@@ -35,13 +36,16 @@ public:
 signals:
     void playstopped();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void stateChanged(Phonon::State newstate, Phonon::State oldstate);
     void ended();
 
 private:
-    // Starts the sound back end, at the first sound.
-    void prepare();
+    // Makes the audio output, which loads the sound back end, once.
+    void makeoutput();
     void report();
     // Sets the sound to play; the file of the one it replaces goes when no
     // longer listed.

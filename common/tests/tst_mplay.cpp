@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <phonon/mediaobject.h>
 
@@ -70,6 +71,7 @@ private slots:
     void brokensound();
     void playfile();
     void backendatfirstsound();
+    void backendoncewindowshows();
     void quickreplace_data();
     void quickreplace();
 
@@ -274,6 +276,19 @@ void tst_MPlay::backendatfirstsound()
     QVERIFY2(backend(player) && !backend(player)->outputPaths().isEmpty(),
              "the first sound opened no audio output");
     QVERIFY2(stopped.wait(endwait), "the first sound did not play to its end");
+}
+
+// The back end starts once the program's window is on screen, before any sound.
+void tst_MPlay::backendoncewindowshows()
+{
+    QWidget window;
+    MPlay player(&window);
+    QCoreApplication::processEvents();
+    QVERIFY2(backend(player)->outputPaths().isEmpty(), "the player opened an audio output before the window showed");
+    window.show();
+    QVERIFY2(QTest::qWaitForWindowExposed(&window), "the window did not show");
+    QVERIFY2(QTest::qWaitFor([&] { return !backend(player)->outputPaths().isEmpty(); }, endwait),
+             "the player opened no audio output once the window showed");
 }
 
 void tst_MPlay::quickreplace_data()

@@ -14,6 +14,16 @@
 //                                    line whether the user was locked out, whether the
 //                                    user file or its settings were torn, and the files
 //                                    that no save finished
+// For recordings of what a fresh start sounds like (soundstarts):
+//   learnerdriver readings <folder> word|sentence <sound> <times>
+//                                    the window shows, the reader logs in, and 1.5 s after
+//                                    the window showed asks for the first sound: a plan run
+//                                    with 读音 ticked and 朗读次数 at times, or the lesson
+//                                    sentences of lesson 1, whose first sentence 开始读 reads
+//                                    again until it was heard times; every sound of the
+//                                    textbook is the file sound. Prints "asked <steadyms>"
+//                                    at that click and "done" after the last end, and ends
+//                                    when its standard input closes
 
 #include "dialogdriver.h"
 #include "driverargs.h"
@@ -21,12 +31,15 @@
 #include "learnbook.h"
 #include "messageshot.h"
 #include "muser.h"
+#include "soundends.h"
+#include "steadyms.h"
 #include "studyclock.h"
 #include "studywindow.h"
 #include "testfiles.h"
 #include "widget.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -40,6 +53,8 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 QTextStream out(stdout);
@@ -248,6 +263,61 @@ int check(const QString &folder)
     return lockedout || !userwhole || !settingswhole || !left.isEmpty() ? 1 : 0;
 }
 
+// Every sound beside the textbook becomes the file sound.
+bool setsounds(const QString &folder, const QString &sound)
+{
+    QFile file(sound);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mp3")}, QDir::Files)) {
+        if (!testfiles::writeall(QDir(folder).filePath(name), bytes))
+            return false;
+    }
+    return true;
+}
+
+int readings(const QString &folder, bool sentence, const QString &sound, int times)
+{
+    if (!setuptour(folder) || !setsounds(folder, sound))
+        return 1;
+    QScopedPointer<Widget> window(new Widget);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.data()))
+        return 1;
+    QElapsedTimer shown;
+    shown.start();
+    SoundEnds ends;
+    find<QLineEdit>(*window, "lineEdit")->setText(QStringLiteral("pw"));
+    if (!click(*window, "pushButton_2").isEmpty() || !adopt(*window, bookpath(folder)).isEmpty())
+        return 1;
+    find<QRadioButton>(*window, sentence ? "radioButton_10" : "radioButton")->setChecked(true);
+    find<QSpinBox>(*window, "spinBox_9")->setValue(1);
+    // The word run starts silent; the sentence run reads its first sentence.
+    if (!sentence && !click(*window, "pushButton_3").isEmpty())
+        return 1;
+    QTest::qWait(qMax(0, 1500 - int(shown.elapsed())));
+    out << "asked " << QString::number(steadyms(), 'f', 1) << Qt::endl;
+    if (sentence) {
+        if (!click(*window, "pushButton_3").isEmpty())
+            return 1;
+        for (int heard = 1; heard < times; ++heard) {
+            if (!QTest::qWaitFor([&] { return ends.count() >= heard; }, 30000))
+                return 1;
+            find<QPushButton>(*window, "pushButton_52")->click();
+        }
+    } else {
+        find<QSpinBox>(*window, "spinBox_11")->setValue(times);
+        find<QCheckBox>(*window, "checkBox_5")->click();
+    }
+    if (!QTest::qWaitFor([&] { return ends.count() >= times; }, 60000))
+        return 1;
+    out << "done" << Qt::endl;
+    while (std::getchar() != EOF) {
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -255,7 +325,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     DriverArgs args;
-    if (!args.read(app.arguments(), "learnerdriver setup|save|tour|logins|check <folder> [words]"))
+    if (!args.read(app.arguments(), "learnerdriver setup|save|tour|logins|check|readings <folder> [more]"))
         return 2;
     const QString &step = args.step;
     const QString &folder = args.folder;
@@ -267,6 +337,8 @@ int main(int argc, char **argv)
         return check(folder);
     if (step == QLatin1String("tour"))
         return setuptour(folder) ? runtour(folder, args.more.value(0, QStringLiteral("3")).toInt()) : 1;
+    if (step == QLatin1String("readings") && args.more.size() == 3)
+        return readings(folder, args.more.at(0) == QLatin1String("sentence"), args.more.at(1), args.more.at(2).toInt());
     if (step != QLatin1String("save"))
         return 2;
     out << "messages: " << save().join(QStringLiteral(" | ")) << Qt::endl;

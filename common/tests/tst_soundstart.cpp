@@ -1,0 +1,95 @@
+#include "freshstart.h"
+#include "readingfinder.h"
+#include "sweepsound.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Fresh processes judged: the back end of each plays its first sounds once.
+const int Starts = 3;
+const int Times = 3;
+// From asking for the first sound to hearing it, the back end made meanwhile.
+const double FirstDelay = 600;
+}
+
+// What a user hears first: fresh processes show a window holding a player
+// and at once ask for a known sound three times, each time as the last ends.
+// A sound server of the test's own records what its null sink plays; each
+// start must give three whole readings, the first soon after it was asked for.
+class tst_SoundStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void threewholereadings();
+
+private:
+    bool server(const char *command);
+    static QString describe(const FreshStart &start);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString sound;
+    std::unique_ptr<ReadingFinder> finder;
+};
+
+bool tst_SoundStart::server(const char *command)
+{
+    return QProcess::execute(QStringLiteral("sh"), {QStringLiteral(PULSESCRIPT), QLatin1String(command), dir->path()})
+        == 0;
+}
+
+void tst_SoundStart::initTestCase()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY2(dir->isValid(), "the temporary folder could not be made");
+    QVERIFY2(server("start"), "the sound server did not start");
+    sound = dir->filePath(QStringLiteral("sweep.mp3"));
+    QVERIFY2(sweepsound::write(sound, 0.8, 300, 1500), "sox and lame did not make the sound");
+    finder = std::make_unique<ReadingFinder>(sweepsound::decode(sound), sweepsound::Rate);
+    QVERIFY2(finder->length() > 0, "the sound decoded to silence");
+}
+
+void tst_SoundStart::cleanupTestCase()
+{
+    if (dir)
+        QVERIFY2(server("stop"), "the sound server did not stop");
+}
+
+QString tst_SoundStart::describe(const FreshStart &start)
+{
+    QStringList readings;
+    for (int k = 0; k < start.readings.size(); ++k) {
+        const Reading &reading = start.readings.at(k);
+        readings << QStringLiteral("%1 of the sound (%2 to %3) %4 ms after the ask")
+                        .arg(reading.fraction, 0, 'f', 2)
+                        .arg(reading.from, 0, 'f', 2)
+                        .arg(reading.to, 0, 'f', 2)
+                        .arg(qRound(start.starts.at(k)));
+    }
+    return readings.isEmpty() ? QStringLiteral("nothing heard") : readings.join(QStringLiteral("; "));
+}
+
+void tst_SoundStart::threewholereadings()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir->filePath(QStringLiteral("native")));
+    environment.insert(QStringLiteral("PHONON_BACKEND"), QStringLiteral("phonon_vlc"));
+    for (int k = 1; k <= Starts; ++k) {
+        const FreshStart start = FreshStart::record(
+            {QStringLiteral(FRESHPLAYER), QStringLiteral("0"), sound, QString::number(Times)}, *finder, environment);
+        QVERIFY2(start.error.isEmpty(), qPrintable(QStringLiteral("start %1: %2").arg(k).arg(start.error)));
+        QVERIFY2(start.whole(Times), qPrintable(QStringLiteral("start %1 gave %2 readings, not %3 whole ones: %4")
+                                                    .arg(k).arg(start.readings.size()).arg(Times).arg(describe(start))));
+        QVERIFY2(start.starts.first() < FirstDelay,
+                 qPrintable(QStringLiteral("start %1 began late: %2").arg(k).arg(describe(start))));
+    }
+}
+
+QTEST_MAIN(tst_SoundStart)
+#include "tst_soundstart.moc"
