@@ -49,6 +49,10 @@ QByteArray arithmetic(const QByteArray &progressive);
 // its row name.
 QList<QPair<const char *, QByteArray>> slowjpegs();
 
+// A width x height picture like a camera's photo, of fixed seed: soft
+// shapes, fine texture and sensor noise; in colour (RGB888) or gray.
+QImage photo(int width, int height, QImage::Format format = QImage::Format_RGB888);
+
 }
 
 #endif

@@ -14,6 +14,7 @@
 #include "jpegcost.h"
 #include "readpicture.h"
 #include "screenfit.h"
+#include "testpictures.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -79,27 +80,18 @@ struct Writer
     QByteArray bytes() const { return QByteArray(reinterpret_cast<const char *>(out), int(size)); }
 };
 
-// A photo-like picture of fixed seed: soft shapes, fine texture and sensor noise.
+// A camera-like photo (testpictures' photo).
 QByteArray photo(int width, int height, int coding, int quality = 92)
 {
+    const QImage image =
+        testpictures::photo(width, height, coding & Gray ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     Writer writer(width, height, coding);
     jpeg_set_quality(&writer.info, quality, TRUE);
     if (coding & Progressive)
         jpeg_simple_progression(&writer.info);
     jpeg_start_compress(&writer.info, TRUE);
-    QRandomGenerator noise(7);
-    const int components = writer.info.input_components;
-    std::vector<JSAMPLE> row(size_t(width) * size_t(components));
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const double shape = 60 * std::sin(x / 310.0 + std::sin(y / 270.0) * 2) + 40 * std::cos(y / 190.0 - x / 520.0);
-            const double texture = 14 * std::sin(x / 3.1 + y / 7.3) * std::sin(y / 2.7 - x / 11.0);
-            for (int c = 0; c < components; ++c) {
-                const double value = 128 + shape * (1 - 0.3 * c) + texture + noise.bounded(-9, 10);
-                row[size_t(x) * size_t(components) + size_t(c)] = JSAMPLE(qBound(0, int(value), 255));
-            }
-        }
-        JSAMPROW rows[1] = {row.data()};
+        JSAMPROW rows[1] = {const_cast<JSAMPLE *>(image.constScanLine(y))};
         jpeg_write_scanlines(&writer.info, rows, 1);
     }
     jpeg_finish_compress(&writer.info);
