@@ -64,6 +64,16 @@ QByteArray jpeg(const QImage &image, bool progressive, int quality = -1)
     return bytes;
 }
 
+// Noise of fixed seed at quality 100.
+QByteArray noisejpeg(int side, bool progressive)
+{
+    QImage image(side, side, QImage::Format_RGB888);
+    QRandomGenerator random(7);
+    for (int y = 0; y < side; ++y)
+        random.fillRange(reinterpret_cast<quint32 *>(image.scanLine(y)), image.bytesPerLine() / 4);
+    return jpeg(image, progressive, 100);
+}
+
 QByteArray svgbomb()
 {
     return "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
@@ -127,8 +137,19 @@ QByteArray arithmetic(const QByteArray &progressive)
 
 QList<QPair<const char *, QByteArray>> slowjpegs()
 {
-    return {{"arithmetic JPEG of 4720x4720 and 100 scans", arithmetic(manyscansjpeg(100, 4720))},
-            {"gray JPEG of 5792x5792 and 100 scans", manyscansjpeg(100, 5792, QImage::Format_Grayscale8)}};
+    static const QList<QPair<const char *, QByteArray>> slow = {
+        {"arithmetic JPEG of 4720x4720 and 100 scans", arithmetic(manyscansjpeg(100, 4720))},
+        {"gray JPEG of 5792x5792 and 100 scans", manyscansjpeg(100, 5792, QImage::Format_Grayscale8)},
+        {"arithmetic-coded noise JPEG of 1600x1600", arithmetic(noisejpeg(1600, true))}};
+    return slow;
+}
+
+QList<QPair<const char *, QByteArray>> densejpegs()
+{
+    static const QList<QPair<const char *, QByteArray>> dense = {
+        {"noise JPEG of 3200x3200", noisejpeg(3200, false)},
+        {"progressive noise JPEG of 3000x3000", noisejpeg(3000, true)}};
+    return dense;
 }
 
 QImage photo(int width, int height, QImage::Format format)
@@ -148,6 +169,19 @@ QImage photo(int width, int height, QImage::Format format)
         }
     }
     return image;
+}
+
+QByteArray camerajpeg(int width, int height, int quality, bool progressive)
+{
+    return jpeg(photo(width, height), progressive, quality);
+}
+
+QList<QPair<const char *, QByteArray>> cameraphotos()
+{
+    static const QList<QPair<const char *, QByteArray>> photos = {
+        {"largest progressive camera photo at quality 95", camerajpeg(5760, 3840, 95, true)},
+        {"baseline camera photo at quality 95", camerajpeg(6000, 4000, 95, false)}};
+    return photos;
 }
 
 }
