@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QtEndian>
+
+#include <cmath>
 
 namespace testpictures {
 
@@ -48,6 +51,29 @@ QByteArray icobomb()
     return ico + QByteArray(reinterpret_cast<const char *>(place), 8) + png;
 }
 
+// The picture as JPEG; quality -1 is the writer's own.
+QByteArray jpeg(const QImage &image, bool progressive, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.setQuality(quality);
+    writer.write(image);
+    return bytes;
+}
+
+// Noise of fixed seed at quality 100.
+QByteArray noisejpeg(int side, bool progressive)
+{
+    QImage image(side, side, QImage::Format_RGB888);
+    QRandomGenerator random(7);
+    for (int y = 0; y < side; ++y)
+        random.fillRange(reinterpret_cast<quint32 *>(image.scanLine(y)), image.bytesPerLine() / 4);
+    return jpeg(image, progressive, 100);
+}
+
 QByteArray svgbomb()
 {
     return "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
@@ -82,13 +108,7 @@ QByteArray progressivejpeg(int width, int height, const QColor &color, QImage::F
 {
     QImage image(width, height, format);
     image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.write(image);
-    return bytes;
+    return jpeg(image, true);
 }
 
 QByteArray progressivebomb(int side, QImage::Format format)
@@ -117,8 +137,51 @@ QByteArray arithmetic(const QByteArray &progressive)
 
 QList<QPair<const char *, QByteArray>> slowjpegs()
 {
-    return {{"arithmetic JPEG of 4720x4720 and 100 scans", arithmetic(manyscansjpeg(100, 4720))},
-            {"gray JPEG of 5792x5792 and 100 scans", manyscansjpeg(100, 5792, QImage::Format_Grayscale8)}};
+    static const QList<QPair<const char *, QByteArray>> slow = {
+        {"arithmetic JPEG of 4720x4720 and 100 scans", arithmetic(manyscansjpeg(100, 4720))},
+        {"gray JPEG of 5792x5792 and 100 scans", manyscansjpeg(100, 5792, QImage::Format_Grayscale8)},
+        {"arithmetic-coded noise JPEG of 1600x1600", arithmetic(noisejpeg(1600, true))}};
+    return slow;
+}
+
+QList<QPair<const char *, QByteArray>> densejpegs()
+{
+    static const QList<QPair<const char *, QByteArray>> dense = {
+        {"noise JPEG of 3200x3200", noisejpeg(3200, false)},
+        {"progressive noise JPEG of 3000x3000", noisejpeg(3000, true)}};
+    return dense;
+}
+
+QImage photo(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, format);
+    const int components = format == QImage::Format_Grayscale8 ? 1 : 3;
+    QRandomGenerator noise(7);
+    for (int y = 0; y < height; ++y) {
+        uchar *row = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const double shape = 60 * std::sin(x / 310.0 + std::sin(y / 270.0) * 2) + 40 * std::cos(y / 190.0 - x / 520.0);
+            const double texture = 14 * std::sin(x / 3.1 + y / 7.3) * std::sin(y / 2.7 - x / 11.0);
+            for (int c = 0; c < components; ++c) {
+                const double value = 128 + shape * (1 - 0.3 * c) + texture + noise.bounded(-9, 10);
+                row[x * components + c] = uchar(qBound(0, int(value), 255));
+            }
+        }
+    }
+    return image;
+}
+
+QByteArray camerajpeg(int width, int height, int quality, bool progressive)
+{
+    return jpeg(photo(width, height), progressive, quality);
+}
+
+QList<QPair<const char *, QByteArray>> cameraphotos()
+{
+    static const QList<QPair<const char *, QByteArray>> photos = {
+        {"largest progressive camera photo at quality 95", camerajpeg(5760, 3840, 95, true)},
+        {"baseline camera photo at quality 95", camerajpeg(6000, 4000, 95, false)}};
+    return photos;
 }
 
 }

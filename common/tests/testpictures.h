@@ -44,10 +44,28 @@ QByteArray manyscansjpeg(int scans = 20000, int side = 8192, QImage::Format form
 QByteArray arithmetic(const QByteArray &progressive);
 
 // JPEGs within the size, scan and coefficient caps whose scans run through
-// so many blocks that decoding them takes several times a camera photo's:
-// arithmetic-coded 4720x4720 and gray 5792x5792 of 100 scans. Each with
-// its row name.
+// so many blocks, or so much data, that decoding them takes several times a
+// camera photo's: arithmetic-coded 4720x4720 and gray 5792x5792 of 100
+// scans, and arithmetic-coded noise of 1600x1600 (3.6 MB, within the
+// banner's 4 MiB). Each with its row name.
 QList<QPair<const char *, QByteArray>> slowjpegs();
+
+// JPEGs of noise at quality 100, the densest data an encoder writes, of
+// few blocks but more data than a decode may take: sequential of
+// 3200x3200 (20 MB) and progressive of 3000x3000 (13 MB). Each with its
+// row name.
+QList<QPair<const char *, QByteArray>> densejpegs();
+
+// A width x height picture like a camera's photo, of fixed seed: soft
+// shapes, fine texture and sensor noise; in colour (RGB888) or gray.
+QImage photo(int width, int height, QImage::Format format = QImage::Format_RGB888);
+
+// A camera photo as JPEG at quality, progressive or sequential.
+QByteArray camerajpeg(int width, int height, int quality, bool progressive);
+
+// The largest camera photos that show, at quality 95: progressive of
+// 5760x3840 (7.5 MB) and sequential of 6000x4000. Each with its row name.
+QList<QPair<const char *, QByteArray>> cameraphotos();
 
 }
 

@@ -513,6 +513,8 @@ void tst_Ad::shownsize_data()
                                                       << QSize(712, 150);
     QTest::newRow("baseline camera photo") << testpictures::encoded(6000, 4000, Qt::darkGreen, "JPG")
                                            << QSize(712, 150);
+    QTest::newRow("camera photo within the download cap") << testpictures::camerajpeg(4000, 3000, 92, true)
+                                                           << QSize(712, 150);
 }
 
 // Pictures are decoded no larger than the frame they are shown on, stretched.

@@ -679,6 +679,9 @@ void tst_Dialogs::preview_data()
     for (int i = 0; i < slow.size(); ++i)
         QTest::newRow(slow.at(i).first) << QStringList{QStringLiteral("slow%1.jpg").arg(i)} << false;
     QTest::newRow("largest progressive camera photo") << QStringList{"camera.jpg"} << true;
+    const auto photos = testpictures::cameraphotos();
+    for (int i = 0; i < photos.size(); ++i)
+        QTest::newRow(photos.at(i).first) << QStringList{QStringLiteral("photo%1.jpg").arg(i)} << true;
     QTest::newRow("folder after a picture") << QStringList{"photo.JPG", "users"} << false;
     QTest::newRow("other file after a picture") << QStringList{"photo.JPG", "b.txt"} << false;
 }
@@ -688,6 +691,9 @@ void tst_Dialogs::preview()
     QFETCH(QStringList, clicks);
     QFETCH(bool, shown);
     QVERIFY(write("camera.jpg", testpictures::progressivejpeg(5760, 3840, Qt::blue)));
+    const auto photos = testpictures::cameraphotos();
+    for (int i = 0; i < photos.size(); ++i)
+        QVERIFY(write(QStringLiteral("photo%1.jpg").arg(i), photos.at(i).second));
     driver->add("fd_Dialog", [&](QDialog *dialog) {
         QVERIFY2(!child<QGraphicsView>(dialog, "graphicsView")->isVisible(), "a preview shows at first");
         for (const QString &name : clicks)

@@ -21,7 +21,9 @@ QByteArray peakmemory()
 // JPEG pieces for the marker walk: a 16x16 frame of three components
 // sampled 4:2:0 holds 4 + 1 + 1 blocks of 128 bytes. A scan's work is 16
 // steps a block of the components it names and one for each coefficient
-// of its band; three times that when arithmetic-coded.
+// of its band; three times that when arithmetic-coded. Each byte of its
+// data, up to the next marker with a segment, takes 24 steps more in a
+// sequential picture, 40 in a progressive one, 144 when arithmetic-coded.
 const QByteArray soi = QByteArray::fromHex("ffd8");
 const QByteArray eoi = QByteArray::fromHex("ffd9");
 const QByteArray baseline = QByteArray::fromHex("ffc00011080010001003012200021101031101");
@@ -35,6 +37,12 @@ const QByteArray data = QByteArray::fromHex("1234567890");
 const qint64 frameblocks = 6 * 128;
 const qint64 allwork = 6 * (16 + 64);
 const qint64 lumawork = 4 * (16 + 64);
+const qint64 sequentialbyte = 24;
+const qint64 progressivebyte = 40;
+const qint64 arithmeticbyte = 144;
+// The work of count pieces of data in a sequential or progressive picture.
+const qint64 sequentialdata = 5 * sequentialbyte;
+const qint64 progressivedata = 5 * progressivebyte;
 } // namespace
 
 class tst_ReadPicture : public QObject
@@ -63,6 +71,8 @@ void tst_ReadPicture::bomb_data()
     QTest::newRow("JPEG of 20000 scans within the coefficient budget") << testpictures::manyscansjpeg(20000, 1024);
     for (const auto &slow : testpictures::slowjpegs())
         QTest::newRow(slow.first) << slow.second;
+    for (const auto &dense : testpictures::densejpegs())
+        QTest::newRow(dense.first) << dense.second;
 }
 
 void tst_ReadPicture::bomb()
@@ -139,40 +149,42 @@ void tst_ReadPicture::markerwalk_data()
     QTest::addColumn<qint64>("work");
     const QSize sixteen(16, 16);
     const QByteArray scan = allcomponents + data;
-    QTest::newRow("baseline") << soi + baseline + scan + eoi << sixteen << 1 << qint64(0) << allwork;
+    QTest::newRow("baseline") << soi + baseline + scan + eoi << sixteen << 1 << qint64(0) << allwork + sequentialdata;
     QTest::newRow("progressive") << soi + progressive + scan + onecomponent + data + eoi << sixteen << 2
-                                 << frameblocks << allwork + lumawork;
+                                 << frameblocks << allwork + lumawork + 2 * progressivedata;
     QTest::newRow("first scan without every component")
         << soi + baseline + onecomponent + data + onecomponent + data + eoi << sixteen << 2 << frameblocks
-        << 2 * lumawork;
+        << 2 * lumawork + 2 * sequentialdata;
     QTest::newRow("sides not whole blocks")
         << soi + QByteArray::fromHex("ffc20011080009001103012200021101031101") + scan + eoi << QSize(17, 9) << 1
-        << qint64(12 * 128) << qint64(12 * (16 + 64));
+        << qint64(12 * 128) << 12 * (16 + 64) + progressivedata;
     QTest::newRow("stuffed bytes and restart markers in the data")
         << soi + progressive + allcomponents + QByteArray::fromHex("12ff0034ffd056ffd7ffff0078") + scan + eoi
-        << sixteen << 2 << frameblocks << 2 * allwork;
+        << sixteen << 2 << frameblocks << 2 * allwork + 13 * progressivebyte + progressivedata;
     QTest::newRow("fill bytes before a marker")
         << soi + progressive + scan + QByteArray::fromHex("ffffff") + scan + eoi << sixteen << 2 << frameblocks
-        << 2 * allwork;
+        << 2 * allwork + 2 * progressivedata;
     QTest::newRow("bytes between segments")
         << soi + QByteArray::fromHex("00ff0012") + progressive + QByteArray::fromHex("3456") + scan + eoi << sixteen
-        << 1 << frameblocks << allwork;
+        << 1 << frameblocks << allwork + progressivedata;
     QTest::newRow("scan inside an application segment")
         << soi + progressive + QByteArray::fromHex("ffe10010") + allcomponents + scan + eoi << sixteen << 1
-        << frameblocks << allwork;
+        << frameblocks << allwork + progressivedata;
     QTest::newRow("length too short is no segment")
-        << soi + progressive + QByteArray::fromHex("ffe00000") + scan + eoi << sixteen << 1 << frameblocks << allwork;
+        << soi + progressive + QByteArray::fromHex("ffe00000") + scan + eoi << sixteen << 1 << frameblocks
+        << allwork + progressivedata;
     QTest::newRow("unknown marker has no length")
         << soi + progressive + scan + QByteArray::fromHex("ff020006") + scan + eoi << sixteen << 2 << frameblocks
-        << 2 * allwork;
+        << 2 * allwork + 4 * progressivebyte + 2 * progressivedata;
     QTest::newRow("scans after the end of picture") << soi + progressive + scan + eoi + scan + scan << sixteen << 1
-                                                    << frameblocks << allwork;
-    QTest::newRow("no end of picture") << soi + progressive + scan + scan << sixteen << 2 << frameblocks << 2 * allwork;
+                                                    << frameblocks << allwork + progressivedata;
+    QTest::newRow("no end of picture") << soi + progressive + scan + scan << sixteen << 2 << frameblocks
+                                       << 2 * allwork + 2 * progressivedata;
     QTest::newRow("segment past the end") << soi + progressive + scan + QByteArray::fromHex("ffe1ffff") + scan
-                                          << sixteen << 1 << frameblocks << allwork;
+                                          << sixteen << 1 << frameblocks << allwork + progressivedata;
     QTest::newRow("second frame header") << soi + progressive + QByteArray::fromHex("ffc00011080020002003012200021101031101")
                                                 + scan + eoi
-                                         << sixteen << 1 << frameblocks << allwork;
+                                         << sixteen << 1 << frameblocks << allwork + progressivedata;
     QTest::newRow("scan before the frame") << soi + scan + progressive + scan + eoi << QSize() << 0 << qint64(0)
                                            << qint64(0);
     QTest::newRow("sampling factor 0")
@@ -183,16 +195,27 @@ void tst_ReadPicture::markerwalk_data()
     QTest::newRow("not a JPEG") << QByteArray("GIF89a") + scan << QSize() << 0 << qint64(0) << qint64(0);
     QTest::newRow("empty") << QByteArray() << QSize() << 0 << qint64(0) << qint64(0);
     QTest::newRow("counted to one past the limit") << soi + progressive + scan.repeated(150) + eoi << sixteen << 101
-                                                   << frameblocks << 101 * allwork;
+                                                   << frameblocks << 101 * allwork + 100 * progressivedata;
     const qint64 bandswork = 6 * (16 + 1) + 4 * (16 + 5);
     QTest::newRow("bands of progressive scans") << soi + progressive + dcscan + data + lumaband + data + eoi << sixteen
-                                                << 2 << frameblocks << bandswork;
+                                                << 2 << frameblocks << bandswork + 2 * progressivedata;
     QTest::newRow("arithmetic-coded") << soi + arithmeticprogressive + dcscan + data + lumaband + data + eoi
-                                      << sixteen << 2 << frameblocks << 3 * bandswork;
+                                      << sixteen << 2 << frameblocks << 3 * bandswork + 10 * arithmeticbyte;
     QTest::newRow("sequential scan whatever its band") << soi + baseline + dcscan + data + eoi << sixteen << 1
-                                                       << qint64(0) << allwork;
+                                                       << qint64(0) << allwork + sequentialdata;
     QTest::newRow("band past the block") << soi + progressive + QByteArray::fromHex("ffda00080101000140 00") + data + eoi
-                                         << sixteen << 1 << frameblocks << lumawork;
+                                         << sixteen << 1 << frameblocks << lumawork + progressivedata;
+    const QByteArray chunks(100000, '\x55');
+    QTest::newRow("data of a sequential scan") << soi + baseline + allcomponents + chunks + eoi << sixteen << 1
+                                               << qint64(0) << allwork + 100000 * sequentialbyte;
+    QTest::newRow("data of a progressive scan") << soi + progressive + allcomponents + chunks + eoi << sixteen << 1
+                                                << frameblocks << allwork + 100000 * progressivebyte;
+    QTest::newRow("data of an arithmetic-coded scan")
+        << soi + arithmeticprogressive + allcomponents + chunks + eoi << sixteen << 1 << frameblocks
+        << 3 * allwork + 100000 * arithmeticbyte;
+    QTest::newRow("data up to a table between scans")
+        << soi + progressive + scan + QByteArray::fromHex("ffc400031f") + scan + eoi << sixteen << 2 << frameblocks
+        << 2 * allwork + 2 * progressivedata;
     QTest::newRow("component the frame lacks")
         << soi + progressive + QByteArray::fromHex("ffda000801050000 0000") + dcscan + eoi << sixteen << 2
         << frameblocks << qint64(6 * 17);
@@ -230,19 +253,22 @@ void tst_ReadPicture::jpeglimits_data()
     QTest::newRow("100 scans") << testpictures::manyscansjpeg(100, 64) << true;
     QTest::newRow("101 scans") << testpictures::manyscansjpeg(101, 64) << false;
     QTest::newRow("baseline far over the budget") << testpictures::encoded(3000, 2000, Qt::darkCyan, "JPG") << true;
-    // A JPEG's scans may take 2^28 steps of work: a scan of the DC of a
-    // 4096x4096 picture at 4:2:0 takes 393216 blocks of 17 steps, three
-    // times that when arithmetic-coded.
-    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(40, 4096) << true;
-    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(41, 4096) << false;
+    // A JPEG may take 7 x 2^26 steps of work: a scan of the DC of a
+    // 4096x4096 picture at 4:2:0 takes 393216 blocks of 17 steps and its
+    // few bytes of data 40 steps each; three times the blocks' steps and
+    // 144 a byte when arithmetic-coded.
+    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(70, 4096) << true;
+    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(71, 4096) << false;
     QTest::newRow("arithmetic-coded work at the budget")
-        << testpictures::arithmetic(testpictures::manyscansjpeg(13, 4096)) << true;
+        << testpictures::arithmetic(testpictures::manyscansjpeg(23, 4096)) << true;
     QTest::newRow("arithmetic-coded work a scan over")
-        << testpictures::arithmetic(testpictures::manyscansjpeg(14, 4096)) << false;
+        << testpictures::arithmetic(testpictures::manyscansjpeg(24, 4096)) << false;
     QTest::newRow("largest progressive camera photo") << testpictures::progressivejpeg(5760, 3840, Qt::darkCyan)
                                                       << true;
     QTest::newRow("largest progressive gray photo")
         << testpictures::progressivejpeg(5792, 5792, Qt::darkCyan, QImage::Format_Grayscale8) << true;
+    for (const auto &photo : testpictures::cameraphotos())
+        QTest::newRow(photo.first) << photo.second << true;
 }
 
 void tst_ReadPicture::jpeglimits()

@@ -37,6 +37,13 @@ const qint64 blocksteps = 16;
 // An arithmetic decoder takes a decision for most coefficients of a band,
 // however few bits the scan holds.
 const qint64 arithmeticfactor = 3;
+// What a byte of entropy-coded data costs at most, in a sequential picture,
+// a progressive one and an arithmetic-coded one, as measured on the densest
+// data: every coefficient 1 or -1 (four to a byte), noise at quality 100,
+// and refinements of noise (eight corrections to a byte).
+const qint64 sequentialbytesteps = 24;
+const qint64 progressivebytesteps = 40;
+const qint64 arithmeticbytesteps = 144;
 const qint64 chunkbytes = 64 * 1024;
 
 // A device read forward a chunk at a time.
@@ -45,16 +52,21 @@ struct Reader
     QIODevice *device;
     QByteArray chunk;
     int at = 0;
+    // The bytes of the chunks before this one.
+    qint64 before = 0;
 
     // Whether a byte is waiting, reading the next chunk when needed.
     bool fill()
     {
         if (at == chunk.size()) {
+            before += chunk.size();
             chunk = device->read(chunkbytes);
             at = 0;
         }
         return at < chunk.size();
     }
+
+    qint64 position() const { return before + at; }
 
     bool take(uchar &byte)
     {
@@ -214,12 +226,21 @@ qint64 scanwork(const Frame &frame, const QByteArray &segment)
     return blocks * (blocksteps + band) * (frame.arithmetic ? arithmeticfactor : 1);
 }
 
+qint64 bytesteps(const Frame &frame)
+{
+    if (frame.arithmetic)
+        return arithmeticbytesteps;
+    return frame.progressive ? progressivebytesteps : sequentialbytesteps;
+}
+
 // The next marker as the decoder finds it: an FF, any fill FFs, then a
 // byte other than 0 (FF 00 is a data byte); 0 when the device ends first.
-uchar nextmarker(Reader &reader)
+// start becomes the position of the marker's first FF, or of the end.
+uchar nextmarker(Reader &reader, qint64 &start)
 {
     uchar byte = 0;
     while (reader.pastff()) {
+        start = reader.position() - 1;
         do {
             if (!reader.take(byte))
                 return 0;
@@ -227,6 +248,7 @@ uchar nextmarker(Reader &reader)
         if (byte != 0)
             return byte;
     }
+    start = reader.position();
     return 0;
 }
 
@@ -240,9 +262,20 @@ JpegCost walk(Reader &reader, int maxscans)
     Frame frame;
     bool framed = false;
     bool buffered = false;
-    for (uchar marker = nextmarker(reader); marker != 0 && marker != EOI; marker = nextmarker(reader)) {
+    // Where the data of the scan last counted begins, -1 when none is open:
+    // it runs on, restart markers and all, to the next marker with a
+    // segment, the end of the picture or the end of the device.
+    qint64 data = -1;
+    qint64 start = 0;
+    const auto enddata = [&]() {
+        if (data >= 0)
+            cost.work += (start - data) * bytesteps(frame);
+        data = -1;
+    };
+    for (uchar marker = nextmarker(reader, start); marker != 0 && marker != EOI; marker = nextmarker(reader, start)) {
         if (!hassegment(marker))
             continue;
+        enddata();
         uchar high = 0;
         uchar low = 0;
         if (!reader.take(high) || !reader.take(low))
@@ -266,8 +299,10 @@ JpegCost walk(Reader &reader, int maxscans)
             cost.work += scanwork(frame, segment);
             if (cost.scans > maxscans)
                 break;
+            data = reader.position();
         }
     }
+    enddata();
     cost.size = frame.size;
     cost.coefficientbytes = buffered ? frame.coefficientbytes : 0;
     return cost;

@@ -22,7 +22,11 @@ struct JpegCost
     // of reading one coefficient: in each scan, every block of the
     // components it names takes 16 steps and one for each coefficient of
     // the scan's band (all 64 in a sequential picture); an arithmetic-coded
-    // picture takes three times that. Entropy-coded bytes cost on top.
+    // picture takes three times that. Each byte of a scan's entropy-coded
+    // data, from its header through restart markers to the next marker
+    // with a segment, takes 24 steps more in a sequential picture, 40 in a
+    // progressive one and 144 when arithmetic-coded: what the densest data
+    // costs the decoder.
     qint64 work = 0;
 };
 

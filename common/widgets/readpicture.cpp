@@ -18,10 +18,11 @@ const int maxjpegscans = 100;
 // What the coefficients of a JPEG decoded scan by scan may take, on every
 // route: those of the largest picture accepted, at 32 bits a pixel (64 MiB).
 const qint64 maxcoefficientbytes = MaxPicturePixels * 4;
-// The work one JPEG may take, on every route: about twice what the largest
-// progressive photo within the coefficient budget takes in the scans
-// encoders write, and a baseline one up to the largest size scaled.
-const qint64 maxjpegwork = qint64(1) << 28;
+// The work one JPEG may take, on every route: two and a half times what a
+// 4000x3000 progressive camera photo takes, a little more than the largest
+// progressive one within the coefficient budget at quality 95. No picture
+// within it takes much more than three times as long as that 4000x3000 one.
+const qint64 maxjpegwork = qint64(7) << 26;
 
 bool toolarge(const QSize &size, qint64 maxpixels)
 {

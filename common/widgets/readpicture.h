@@ -17,7 +17,8 @@ class QString;
 // scan by scan (progressive) holds coefficients of no more bytes than
 // MaxPicturePixels take at 32 bits a pixel, whatever size it is decoded at,
 // and the blocks its scans run through, each with its band of coefficients,
-// stay within a budget of about twice a large progressive photo's.
+// with the bytes of their entropy-coded data, stay within a budget of about
+// two and a half times a 12-megapixel progressive camera photo's.
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
 
 // The picture in the file; a null picture when the file holds no readable

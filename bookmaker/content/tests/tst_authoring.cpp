@@ -1410,30 +1410,35 @@ static QString unreadable(const QString &path)
 void tst_authoring::camerapicture_data()
 {
     QTest::addColumn<QByteArray>("photo");
-    QTest::newRow("baseline") << jpegfile(Qt::red, 6000, 4000);
-    QTest::newRow("largest progressive") << testpictures::progressivejpeg(5760, 3840, Qt::red);
+    // Red all over, so that another picture shown in its place is seen.
+    QTest::addColumn<bool>("red");
+    QTest::newRow("baseline") << jpegfile(Qt::red, 6000, 4000) << true;
+    QTest::newRow("largest progressive") << testpictures::progressivejpeg(5760, 3840, Qt::red) << true;
+    for (const auto &photo : testpictures::cameraphotos())
+        QTest::newRow(photo.first) << photo.second << false;
 }
 
 // A camera photo is shown and stored at the size of its views and the textbook.
 void tst_authoring::camerapicture()
 {
     QFETCH(QByteArray, photo);
+    QFETCH(bool, red);
     QVERIFY(writefile(path("sources/photo.jpg"), photo));
     QVERIFY(startproject(0, 0));
     QVERIFY(click("pushButton"));
     QVERIFY2(choosepicture("pushButton_xuantu", path("sources/photo.jpg")), "the cover's chooser was left open");
     QVERIFY2(haspicture("graphicsView", QSize(175, 131)), "the cover page does not show the photo at its view's size");
-    QVERIFY2(showncolor("graphicsView").red() > 200, "the cover page shows another picture than the photo");
+    QVERIFY2(!red || showncolor("graphicsView").red() > 200, "the cover page shows another picture than the photo");
     QVERIFY(click("pushButton_2"));
     QVERIFY2(choosepicture("pushButton_xuantu_2", path("sources/photo.jpg")), "the display's chooser was left open");
-    QVERIFY2(showncolor("graphicsView_7").red() > 200, "the display page does not show the photo");
+    QVERIFY2(!red || showncolor("graphicsView_7").red() > 200, "the display page does not show the photo");
 
     QCOMPARE(clickmessage("pushButton_wancheng_3"), QStringLiteral("教材已经在素材位置生成"));
     MBook book = textbook("book.zemBook");
     for (const QByteArray &bytes : {book.getinfopic(), book.getshowpic1()}) {
         const QImage stored = QImage::fromData(bytes, "JPG");
         QVERIFY2(stored.size() == QSize(400, 300), "the textbook does not hold the photo at 400x300");
-        QVERIFY2(stored.pixelColor(200, 150).red() > 200, "the textbook holds another picture than the photo");
+        QVERIFY2(!red || stored.pixelColor(200, 150).red() > 200, "the textbook holds another picture than the photo");
     }
 }
 

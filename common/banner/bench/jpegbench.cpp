@@ -2,16 +2,19 @@
 // banner route (as the banner takes picture one, at its frame on the largest
 // window) and on the file route (a whole picture read from a file), for
 // camera photos and for pictures made to cost the most the caps let
-// through. The pictures are written here with libjpeg, and into folder when
+// through: the blocks of their scans, or the bytes of their entropy-coded
+// data. The pictures are written here with libjpeg, and into folder when
 // given; each is timed on both routes in turn, round after round, and the
 // median printed with its ratio to the progressive camera photo's on the
-// same route.
+// same route. (The banner downloads no picture over 4 MiB; larger ones are
+// timed on its route all the same.)
 
 #include "ad.h"
 #include "dialogframe.h"
 #include "jpegcost.h"
 #include "readpicture.h"
 #include "screenfit.h"
+#include "testpictures.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -32,7 +35,8 @@
 
 namespace {
 
-enum Coding { Baseline = 0, Progressive = 1, Arithmetic = 2, Gray = 4 };
+// Colour pictures are sampled 4:2:0 unless Full (4:4:4).
+enum Coding { Baseline = 0, Progressive = 1, Arithmetic = 2, Gray = 4, Full = 8 };
 
 struct Scan
 {
@@ -63,6 +67,10 @@ struct Writer
         jpeg_set_defaults(&info);
         info.arith_code = coding & Arithmetic ? TRUE : FALSE;
         info.optimize_coding = coding & Arithmetic ? FALSE : TRUE;
+        if (coding & Full) {
+            info.comp_info[0].h_samp_factor = 1;
+            info.comp_info[0].v_samp_factor = 1;
+        }
     }
     ~Writer()
     {
@@ -72,27 +80,18 @@ struct Writer
     QByteArray bytes() const { return QByteArray(reinterpret_cast<const char *>(out), int(size)); }
 };
 
-// A photo-like picture of fixed seed: soft shapes, fine texture and sensor noise.
-QByteArray photo(int width, int height, int coding)
+// A camera-like photo (testpictures' photo).
+QByteArray photo(int width, int height, int coding, int quality = 92)
 {
+    const QImage image =
+        testpictures::photo(width, height, coding & Gray ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     Writer writer(width, height, coding);
-    jpeg_set_quality(&writer.info, 92, TRUE);
+    jpeg_set_quality(&writer.info, quality, TRUE);
     if (coding & Progressive)
         jpeg_simple_progression(&writer.info);
     jpeg_start_compress(&writer.info, TRUE);
-    QRandomGenerator noise(7);
-    const int components = writer.info.input_components;
-    std::vector<JSAMPLE> row(size_t(width) * size_t(components));
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const double shape = 60 * std::sin(x / 310.0 + std::sin(y / 270.0) * 2) + 40 * std::cos(y / 190.0 - x / 520.0);
-            const double texture = 14 * std::sin(x / 3.1 + y / 7.3) * std::sin(y / 2.7 - x / 11.0);
-            for (int c = 0; c < components; ++c) {
-                const double value = 128 + shape * (1 - 0.3 * c) + texture + noise.bounded(-9, 10);
-                row[size_t(x) * size_t(components) + size_t(c)] = JSAMPLE(qBound(0, int(value), 255));
-            }
-        }
-        JSAMPROW rows[1] = {row.data()};
+        JSAMPROW rows[1] = {const_cast<JSAMPLE *>(image.constScanLine(y))};
         jpeg_write_scanlines(&writer.info, rows, 1);
     }
     jpeg_finish_compress(&writer.info);
@@ -118,10 +117,14 @@ void setscript(jpeg_compress_struct &info, const QVector<Scan> &script, std::vec
     }
 }
 
-// A picture of mid-gray written coefficient by coefficient, in the scans
-// of script (one sequential scan when empty): every block zero, or with
-// only its last coefficient set, which its scans then decode one by one.
-QByteArray coefficients(int width, int height, int coding, const QVector<Scan> &script, bool lastset)
+// What each block holds: nothing, only its last coefficient, or every
+// coefficient 1 or -1 (the most coefficients a byte of data can hold).
+enum Fill { Empty, LastSet, Dense };
+
+// A picture written coefficient by coefficient, in the scans of script
+// (one sequential scan when empty), every block filled as fill says; its
+// scans decode the coefficients set one by one.
+QByteArray coefficients(int width, int height, int coding, const QVector<Scan> &script, Fill fill)
 {
     Writer writer(width, height, coding);
     if (!(coding & Gray))
@@ -147,12 +150,17 @@ QByteArray coefficients(int width, int height, int coding, const QVector<Scan> &
                                                          JDIMENSION(blocks.last().height()), JDIMENSION(v));
     }
     jpeg_write_coefficients(&writer.info, arrays);
+    QRandomGenerator signs(7);
     for (int c = 0; c < writer.info.num_components; ++c) {
         for (int y = 0; y < blocks.at(c).height(); ++y) {
             JBLOCKARRAY row = writer.info.mem->access_virt_barray(common, arrays[c], JDIMENSION(y), 1, TRUE);
             for (int x = 0; x < blocks.at(c).width(); ++x) {
                 std::fill(std::begin(row[0][x]), std::end(row[0][x]), JCOEF(0));
-                row[0][x][DCTSIZE2 - 1] = lastset ? 1 : 0;
+                row[0][x][DCTSIZE2 - 1] = fill == LastSet ? 1 : 0;
+                if (fill == Dense) {
+                    for (JCOEF &coefficient : row[0][x])
+                        coefficient = signs.bounded(2) ? 1 : -1;
+                }
             }
         }
     }
@@ -175,14 +183,20 @@ QByteArray repeated(const QByteArray &bytes, int index, int scans)
     return bytes.left(end) + bytes.mid(start, end - start).repeated(scans - starts.size()) + bytes.mid(end);
 }
 
-// The DC of every component in one scan, then scans - 1 luma coefficients
-// one by one.
-QVector<Scan> narrowscans(int components, int scans)
+// The DC of every component, in one scan.
+Scan dcscan(int components)
 {
     QVector<int> all;
     for (int c = 0; c < components; ++c)
         all.append(c);
-    QVector<Scan> script{{all, 0, 0, 0, 0}};
+    return {all, 0, 0, 0, 0};
+}
+
+// The DC of every component in one scan, then scans - 1 luma coefficients
+// one by one.
+QVector<Scan> narrowscans(int components, int scans)
+{
+    QVector<Scan> script{dcscan(components)};
     for (int k = 1; script.size() < scans; ++k) {
         // Two steps for the first coefficients where 63 are too few.
         if (script.size() + (DCTSIZE2 - k) < scans) {
@@ -200,48 +214,156 @@ const QVector<Scan> fullband{{{0}, 0, 0, 0, 0}, {{0}, 1, 63, 0, 0}};
 // The same with AC in two steps.
 const QVector<Scan> refined{{{0}, 0, 0, 0, 0}, {{0}, 1, 63, 0, 1}, {{0}, 1, 63, 1, 0}};
 
+// The DC of every component, then each component's AC coefficients down
+// to bit bits, and refined a bit a scan.
+QVector<Scan> approximations(int components, int bits)
+{
+    QVector<Scan> script{dcscan(components)};
+    for (int c = 0; c < components; ++c) {
+        script.append({{c}, 1, 63, 0, bits});
+        for (int bit = bits; bit > 0; --bit)
+            script.append({{c}, 1, 63, bit, bit - 1});
+    }
+    return script;
+}
+
+// Noise at quality 100, in the scans of script (libjpeg's own when
+// empty): the densest data an encoder writes from pixels.
+QByteArray noise(int width, int height, int coding, const QVector<Scan> &script = {})
+{
+    Writer writer(width, height, coding);
+    jpeg_set_quality(&writer.info, 100, TRUE);
+    if (script.isEmpty() && coding & Progressive)
+        jpeg_simple_progression(&writer.info);
+    std::vector<jpeg_scan_info> scans;
+    setscript(writer.info, script, scans);
+    jpeg_start_compress(&writer.info, TRUE);
+    QRandomGenerator random(7);
+    std::vector<quint32> row((size_t(width) * size_t(writer.info.input_components) + 3) / 4);
+    for (int y = 0; y < height; ++y) {
+        random.fillRange(row.data(), qsizetype(row.size()));
+        JSAMPROW rows[1] = {reinterpret_cast<JSAMPLE *>(row.data())};
+        jpeg_write_scanlines(&writer.info, rows, 1);
+    }
+    jpeg_finish_compress(&writer.info);
+    return writer.bytes();
+}
+
+// The banner downloads no picture of more bytes.
+const int bannerbytes = 4 * 1024 * 1024;
+
+// The largest square picture of side a multiple of 16 that make draws in
+// no more than bannerbytes.
+QByteArray banneronly(const std::function<QByteArray(int)> &make)
+{
+    const double perpixel = double(make(256).size()) / (256 * 256);
+    int side = int(std::sqrt(bannerbytes / perpixel)) / 16 * 16;
+    QByteArray bytes = make(side);
+    for (; bytes.size() > bannerbytes; bytes = make(side))
+        side -= 16;
+    return bytes;
+}
+
 struct Picture
 {
     const char *name;
-    QByteArray bytes;
+    std::function<QByteArray()> make;
 };
 
 // The progressive camera photo first: the others are measured against it.
-// Then the largest photos that show, pictures the work budget refuses and
-// pictures near that budget.
+// Then camera photos up to the largest that show, pictures the work budget
+// refuses, pictures near it, pictures of the densest data within the
+// banner's bytes and at the largest sizes the caps took before data
+// counted, and pictures of dense data near the budget.
 QVector<Picture> pictures()
 {
     return {
-        {"camera 4000x3000 progressive", photo(4000, 3000, Progressive)},
-        {"camera 4000x3000 baseline", photo(4000, 3000, Baseline)},
-        {"camera 5760x3840 progressive", photo(5760, 3840, Progressive)},
-        {"camera 6000x4000 baseline", photo(6000, 4000, Baseline)},
-        {"camera 4000x3000 progressive arithmetic", photo(4000, 3000, Progressive | Arithmetic)},
-        {"gray 5792x5792 progressive", photo(5792, 5792, Progressive | Gray)},
-        {"arithmetic 4720x4720, 100 scans", coefficients(4720, 4720, Progressive | Arithmetic, narrowscans(3, 100), false)},
-        {"gray 5792x5792, 100 scans", coefficients(5792, 5792, Progressive | Gray, narrowscans(1, 100), false)},
+        {"camera 4000x3000 progressive", [] { return photo(4000, 3000, Progressive); }},
+        {"camera 4000x3000 baseline", [] { return photo(4000, 3000, Baseline); }},
+        {"camera 4000x3000 progressive, quality 95", [] { return photo(4000, 3000, Progressive, 95); }},
+        {"camera 4000x3000 baseline, quality 95", [] { return photo(4000, 3000, Baseline, 95); }},
+        {"camera 5760x3840 progressive", [] { return photo(5760, 3840, Progressive); }},
+        {"camera 5760x3840 progressive, quality 95", [] { return photo(5760, 3840, Progressive, 95); }},
+        {"camera 6000x4000 baseline", [] { return photo(6000, 4000, Baseline); }},
+        {"camera 6000x4000 baseline, quality 95", [] { return photo(6000, 4000, Baseline, 95); }},
+        {"camera 11584x11584 baseline", [] { return photo(11584, 11584, Baseline); }},
+        {"camera 4000x3000 arithmetic", [] { return photo(4000, 3000, Arithmetic); }},
+        {"camera 4000x3000 progressive arithmetic", [] { return photo(4000, 3000, Progressive | Arithmetic); }},
+        {"gray 5792x5792 progressive", [] { return photo(5792, 5792, Progressive | Gray); }},
+        {"arithmetic 4720x4720, 100 scans",
+         [] { return coefficients(4720, 4720, Progressive | Arithmetic, narrowscans(3, 100), Empty); }},
+        {"gray 5792x5792, 100 scans",
+         [] { return coefficients(5792, 5792, Progressive | Gray, narrowscans(1, 100), Empty); }},
         {"arithmetic gray 5792x5792, 99 full scans",
-         repeated(coefficients(5792, 5792, Progressive | Arithmetic | Gray, fullband, true), 1, 100)},
+         [] { return repeated(coefficients(5792, 5792, Progressive | Arithmetic | Gray, fullband, LastSet), 1, 100); }},
         {"gray 5792x5792, 98 full refinements",
-         repeated(coefficients(5792, 5792, Progressive | Gray, refined, false), 2, 100)},
-        {"arithmetic baseline gray 11584x11584", coefficients(11584, 11584, Arithmetic | Gray, {}, true)},
-        {"gray 5792x5792, 30 scans", coefficients(5792, 5792, Progressive | Gray, narrowscans(1, 30), false)},
+         [] { return repeated(coefficients(5792, 5792, Progressive | Gray, refined, Empty), 2, 100); }},
+        {"arithmetic baseline gray 11584x11584", [] { return coefficients(11584, 11584, Arithmetic | Gray, {}, LastSet); }},
+        {"gray 5792x5792, 30 scans",
+         [] { return coefficients(5792, 5792, Progressive | Gray, narrowscans(1, 30), Empty); }},
         {"arithmetic gray 5792x5792, 10 scans",
-         coefficients(5792, 5792, Progressive | Arithmetic | Gray, narrowscans(1, 10), false)},
+         [] { return coefficients(5792, 5792, Progressive | Arithmetic | Gray, narrowscans(1, 10), Empty); }},
         {"arithmetic gray 4096x4096, 4 full scans",
-         repeated(coefficients(4096, 4096, Progressive | Arithmetic | Gray, fullband, true), 1, 5)},
+         [] { return repeated(coefficients(4096, 4096, Progressive | Arithmetic | Gray, fullband, LastSet), 1, 5); }},
         {"gray 4096x4096, 11 full refinements",
-         repeated(coefficients(4096, 4096, Progressive | Gray, refined, false), 2, 13)},
-        {"arithmetic baseline gray 8192x8192", coefficients(8192, 8192, Arithmetic | Gray, {}, true)},
+         [] { return repeated(coefficients(4096, 4096, Progressive | Gray, refined, Empty), 2, 13); }},
+        {"arithmetic baseline gray 8192x8192", [] { return coefficients(8192, 8192, Arithmetic | Gray, {}, LastSet); }},
+        {"banner noise 4:4:4 baseline", [] { return banneronly([](int side) { return noise(side, side, Full); }); }},
+        {"banner noise 4:2:0 baseline", [] { return banneronly([](int side) { return noise(side, side, Baseline); }); }},
+        {"banner noise 4:4:4 progressive",
+         [] { return banneronly([](int side) { return noise(side, side, Progressive | Full); }); }},
+        {"banner noise 4:2:0 progressive",
+         [] { return banneronly([](int side) { return noise(side, side, Progressive); }); }},
+        {"banner noise, 19 approximations",
+         [] { return banneronly([](int side) { return noise(side, side, Progressive, approximations(3, 5)); }); }},
+        {"banner noise 4:4:4 arithmetic",
+         [] { return banneronly([](int side) { return noise(side, side, Arithmetic | Full); }); }},
+        {"banner noise 4:2:0 arithmetic",
+         [] { return banneronly([](int side) { return noise(side, side, Arithmetic); }); }},
+        {"banner noise 4:4:4 arithmetic progressive",
+         [] { return banneronly([](int side) { return noise(side, side, Progressive | Arithmetic | Full); }); }},
+        {"banner noise 4:2:0 arithmetic progressive",
+         [] { return banneronly([](int side) { return noise(side, side, Progressive | Arithmetic); }); }},
+        {"banner +-1 baseline",
+         [] { return banneronly([](int side) { return coefficients(side, side, Baseline, {}, Dense); }); }},
+        {"banner +-1, 4 scans",
+         [] { return banneronly([](int side) { return coefficients(side, side, Progressive, approximations(3, 0), Dense); }); }},
+        {"banner +-1 arithmetic",
+         [] { return banneronly([](int side) { return coefficients(side, side, Arithmetic, {}, Dense); }); }},
+        {"noise 4:4:4 baseline 8456x8456", [] { return noise(8456, 8456, Full); }},
+        {"noise 4:2:0 baseline 11584x11584", [] { return noise(11584, 11584, Baseline); }},
+        {"noise 4:4:4 progressive 3344x3344", [] { return noise(3344, 3344, Progressive | Full); }},
+        {"noise 4:2:0 progressive 4720x4720", [] { return noise(4720, 4720, Progressive); }},
+        {"noise 4720x4720, 19 approximations", [] { return noise(4720, 4720, Progressive, approximations(3, 5)); }},
+        {"noise 4:4:4 arithmetic 4880x4880", [] { return noise(4880, 4880, Arithmetic | Full); }},
+        {"noise 4:2:0 arithmetic 6896x6896", [] { return noise(6896, 6896, Arithmetic); }},
+        {"noise 4:4:4 arithmetic progressive 2920x2920", [] { return noise(2920, 2920, Progressive | Arithmetic | Full); }},
+        {"noise 4:2:0 arithmetic progressive 3856x3856", [] { return noise(3856, 3856, Progressive | Arithmetic); }},
+        {"+-1 baseline 11584x11584", [] { return coefficients(11584, 11584, Baseline, {}, Dense); }},
+        {"+-1 arithmetic 6896x6896", [] { return coefficients(6896, 6896, Arithmetic, {}, Dense); }},
+        {"+-1 4720x4720, 4 scans", [] { return coefficients(4720, 4720, Progressive, approximations(3, 0), Dense); }},
+        {"+-1 baseline 6560x6560", [] { return coefficients(6560, 6560, Baseline, {}, Dense); }},
+        {"noise 2592x2592, 19 approximations", [] { return noise(2592, 2592, Progressive, approximations(3, 5)); }},
+        {"+-1 arithmetic 3760x3760", [] { return coefficients(3760, 3760, Arithmetic, {}, Dense); }},
+        {"+-1 arithmetic 3696x3696, 4 scans",
+         [] { return coefficients(3696, 3696, Progressive | Arithmetic, approximations(3, 0), Dense); }},
+        {"noise 4:2:0 arithmetic 1472x1472", [] { return noise(1472, 1472, Arithmetic); }},
+        {"arithmetic gray 4096x4096, 7 full scans",
+         [] { return repeated(coefficients(4096, 4096, Progressive | Arithmetic | Gray, fullband, LastSet), 1, 8); }},
+        {"gray 4096x4096, 21 full refinements",
+         [] { return repeated(coefficients(4096, 4096, Progressive | Gray, refined, Empty), 2, 23); }},
+        {"gray 5792x5792, 52 scans",
+         [] { return coefficients(5792, 5792, Progressive | Gray, narrowscans(1, 52), Empty); }},
+        {"arithmetic baseline gray 11184x11184", [] { return coefficients(11184, 11184, Arithmetic | Gray, {}, LastSet); }},
     };
 }
 
-qint64 work(const QByteArray &bytes)
+JpegCost cost(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return jpegcost(&buffer, 100).work;
+    return jpegcost(&buffer, 100);
 }
 
 bool write(const QString &path, const QByteArray &bytes)
@@ -285,12 +407,17 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QVector<Picture> all = pictures();
     QVector<QString> paths;
+    QVector<int> sizes;
+    QVector<JpegCost> costs;
     for (int i = 0; i < all.size(); ++i) {
         const QString folder = dir.filePath(QString::number(i));
         paths.append(folder + QStringLiteral("/one.jpg"));
         const QString name = QString::fromLatin1(all.at(i).name).replace(QRegularExpression("[^a-z0-9]+"), "-");
-        if (!QDir().mkpath(folder) || !write(paths.last(), all.at(i).bytes)
-            || (argc > 2 && !write(kept.filePath(name + ".jpg"), all.at(i).bytes))) {
+        const QByteArray bytes = all.at(i).make();
+        sizes.append(bytes.size());
+        costs.append(cost(bytes));
+        if (!QDir().mkpath(folder) || !write(paths.last(), bytes)
+            || (argc > 2 && !write(kept.filePath(name + ".jpg"), bytes))) {
             std::fprintf(stderr, "jpegbench: cannot write picture %s\n", all.at(i).name);
             return 1;
         }
@@ -311,10 +438,13 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("median ms of %d rounds, and its ratio to the first picture's on the same route\n", rounds);
-    std::printf("%-41s %8s %7s %-13s %18s %18s\n", "picture", "bytes", "Mwork", "shown", "banner", "file");
+    std::printf("%-45s %11s %9s %7s %-13s %18s %18s\n", "picture", "size", "bytes", "Mwork", "shown", "banner",
+                "file");
     for (int i = 0; i < all.size(); ++i) {
-        std::printf("%-41s %8d %7.1f %-3s %-9s", all.at(i).name, all.at(i).bytes.size(),
-                    double(work(all.at(i).bytes)) / 1e6, shown[i][0] ? "yes" : "no", shown[i][1] ? "yes" : "no");
+        const QSize size = costs.at(i).size;
+        std::printf("%-45s %11s %9d %7.1f %-3s %-9s", all.at(i).name,
+                    qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())), sizes.at(i),
+                    double(costs.at(i).work) / 1e6, shown[i][0] ? "yes" : "no", shown[i][1] ? "yes" : "no");
         for (int r = 0; r < routes.size(); ++r)
             std::printf(" %9.1f (%5.2fx)", median(times[i][r]), median(times[i][r]) / median(times[0][r]));
         std::printf("\n");

@@ -368,6 +368,9 @@ void tst_login::chosenavatar_data()
     for (int i = 0; i < slow.size(); ++i)
         QTest::newRow(slow.at(i).first) << QStringLiteral("slow%1.jpg").arg(i) << false << false;
     QTest::newRow("largest progressive camera photo") << "camera.jpg" << false << true;
+    const auto photos = testpictures::cameraphotos();
+    for (int i = 0; i < photos.size(); ++i)
+        QTest::newRow(photos.at(i).first) << QStringLiteral("photo%1.jpg").arg(i) << false << true;
 }
 
 // The avatar is the picture last chosen, stored as a 200 x 150 JPEG; one that
@@ -388,6 +391,9 @@ void tst_login::chosenavatar()
     for (int i = 0; i < slow.size(); ++i)
         QVERIFY(testfiles::writeall(path(QStringLiteral("slow%1.jpg").arg(i)), slow.at(i).second));
     QVERIFY(testfiles::writeall(path("camera.jpg"), testpictures::progressivejpeg(5760, 3840, Qt::red)));
+    const auto photos = testpictures::cameraphotos();
+    for (int i = 0; i < photos.size(); ++i)
+        QVERIFY(testfiles::writeall(path(QStringLiteral("photo%1.jpg").arg(i)), photos.at(i).second));
     start();
     DialogDriver create;
     create.click(QStringLiteral("newDialog"), QStringLiteral("pushButton_4"));
@@ -405,6 +411,9 @@ void tst_login::chosenavatar()
     if (!stored)
         return;
     QCOMPARE(avatar.size(), QSize(200, 150));
+    // The other pictures chosen are red all over; the photos are not.
+    if (picture.startsWith(QLatin1String("photo")))
+        return;
     const QColor middle = avatar.pixelColor(100, 75);
     QCOMPARE(middle.red() > 200 && middle.green() < 60, !backtodefault);
 }

@@ -168,6 +168,10 @@ void tst_screenfit::bytes_data()
     QTest::newRow("JPEG of 20000 scans within the coefficient budget") << testpictures::manyscansjpeg(20000, 1024) << false;
     for (const auto &slow : testpictures::slowjpegs())
         QTest::newRow(slow.first) << slow.second << false;
+    for (const auto &dense : testpictures::densejpegs())
+        QTest::newRow(dense.first) << dense.second << false;
+    for (const auto &photo : testpictures::cameraphotos())
+        QTest::newRow(photo.first) << photo.second << true;
     QTest::newRow("progressive camera JPEG") << testpictures::progressivejpeg(4000, 3000, Qt::red) << true;
     QTest::newRow("largest progressive camera JPEG") << testpictures::progressivejpeg(5760, 3840, Qt::red) << true;
     QTest::newRow("baseline camera JPEG") << testpictures::encoded(6000, 4000, Qt::red, "JPG") << true;
