@@ -40,7 +40,7 @@ const qint64 lumawork = 4 * (16 + 64);
 const qint64 sequentialbyte = 24;
 const qint64 progressivebyte = 40;
 const qint64 arithmeticbyte = 144;
-// The work of count pieces of data in a sequential or progressive picture.
+// The work of the five bytes of data in a sequential or progressive picture.
 const qint64 sequentialdata = 5 * sequentialbyte;
 const qint64 progressivedata = 5 * progressivebyte;
 } // namespace
