@@ -82,8 +82,9 @@ bool Widget::finishedbook() const
 
 // Either textbook alone would close the folder for editing: both are written
 // under temporaries and put in place only when both are whole, book.zemBook
-// last. What an interrupted generation leaves is finished or removed at the
-// next opening, once nothing writes it (removegenerationleftovers).
+// last. What an interrupted generation leaves is finished, or removed from a
+// folder without a textbook, at the next opening, once nothing writes it
+// (removegenerationleftovers).
 bool Widget::writetextbooks()
 {
     SaveFile random(materialfile(RandomFile));
