@@ -1018,6 +1018,7 @@ void tst_authoring::interruptedrenames_data()
     QTest::newRow("a link to a copy of the textbook") << random << whole << "link" << false << false;
     QTest::newRow("a hard link to a copy of the textbook") << random << whole << "hard link" << false << false;
     QTest::newRow("a pipe") << random << QByteArray() << "pipe" << false << false;
+    QTest::newRow("rand.zemBook a link to the textbook") << random << whole << "linked rand.zemBook" << false << false;
 
     // The same textbook but for one field.
     const QList<QPair<const char *, std::function<void(MBook &)>>> changes = {
@@ -1056,8 +1057,12 @@ void tst_authoring::interruptedrenames()
     QFETCH(bool, promoted);
     const QString temporary = material(endedsave("book.zemBook"));
     const QString copy = path("sources/copy.zemBook");
-    QVERIFY(random.write(material("rand.zemBook"), true));
-    if (kind == "file")
+    if (kind == "linked rand.zemBook")
+        QVERIFY(random.write(path("sources/rand.zemBook"), true)
+                && QFile::link(path("sources/rand.zemBook"), material("rand.zemBook")));
+    else
+        QVERIFY(random.write(material("rand.zemBook"), true));
+    if (kind == "file" || kind == "linked rand.zemBook")
         QVERIFY(writefile(temporary, left));
     else if (kind == "pipe")
         QVERIFY(mkfifo(QFile::encodeName(temporary).constData(), 0600) == 0);
