@@ -67,6 +67,7 @@ private slots:
     void interruptedrenames_data();
     void interruptedrenames();
     void interruptedcopy();
+    void generationfinished();
     void linkedfiles_data();
     void linkedfiles();
     void damagedproject();
@@ -1096,6 +1097,18 @@ void tst_authoring::interruptedcopy()
     QVERIFY2(readall(material("book.zemBook")) == natural, "the interrupted generation was not finished");
     QVERIFY(held.seek(natural.size() - 4) && held.write(QByteArray("\0\0\0\1", 4)) == 4 && held.flush());
     QVERIFY2(readall(material("book.zemBook")) == natural, "book.zemBook changed with its temporary");
+}
+
+// A generation through the window, killed between its two renames: the next
+// start puts book.zemBook back as the generation wrote it.
+void tst_authoring::generationfinished()
+{
+    QVERIFY2(textbookfixture::generate(path("material"), 4, 3), "the fixture made no textbook");
+    const QByteArray natural = readall(material("book.zemBook"));
+    QVERIFY(QFile::rename(material("book.zemBook"), material(endedsave("book.zemBook"))));
+    start();
+    QVERIFY2(readall(material("book.zemBook")) == natural, "book.zemBook is not the one the generation wrote");
+    QVERIFY2(!QFile::exists(material(endedsave("book.zemBook"))), "the temporary stayed");
 }
 
 void tst_authoring::linkedfiles_data()
