@@ -27,14 +27,6 @@ bool MBook::operator==(const MBook &other) const
         && lessons == other.lessons && lessonitems == other.lessonitems;
 }
 
-bool MBook::sameexceptorder(const MBook &other) const
-{
-    MBook reordered = other;
-    reordered.order = order;
-    reordered.ordermode = ordermode;
-    return reordered == *this;
-}
-
 void MBook::setdate(const QDate &date)
 {
     this->date = date;

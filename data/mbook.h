@@ -20,9 +20,6 @@ public:
 
     bool operator==(const MBook &other) const;
     bool operator!=(const MBook &other) const { return !(*this == other); }
-    // Whether other holds this textbook with its items in another learning
-    // order: equal in every field but the order and its mode.
-    bool sameexceptorder(const MBook &other) const;
 
     void setdate(const QDate &date);
     QDate getdate() const;
@@ -94,6 +91,8 @@ public:
     bool write(const QString &path, bool finished) const;
     // Writes into a file that the caller puts in place.
     bool write(SaveFile &file, bool finished) const;
+    // The bytes write() would write; empty when the file would not be read back.
+    QByteArray encoded(bool finished) const;
     // Whether the record, written as a project (or a finished textbook),
     // would be read back: every field and the whole file within the reader's
     // ceilings.

@@ -102,6 +102,13 @@ bool MBook::write(SaveFile &file, bool finished) const
     return out.save(file);
 }
 
+QByteArray MBook::encoded(bool finished) const
+{
+    MWriter out;
+    encode(out, finished);
+    return out.contents();
+}
+
 bool MBook::writable(bool finished) const
 {
     MWriter out(MWriter::Measure);

@@ -127,6 +127,11 @@ bool MWriter::readable() const
     return fits;
 }
 
+QByteArray MWriter::contents() const
+{
+    return fits && keeping ? bytes : QByteArray();
+}
+
 bool MWriter::save(const QString &path) const
 {
     SaveFile file(path);

@@ -29,6 +29,9 @@ public:
 
     // Whether the reader would take the file built so far.
     bool readable() const;
+    // The file built so far; empty when the reader would refuse it or the
+    // writer only measures.
+    QByteArray contents() const;
     // False, with nothing written, when the reader would refuse the file or
     // the writer only measures.
     bool save(const QString &path) const;

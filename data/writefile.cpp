@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 SaveFile::SaveFile(const QString &path)
@@ -57,7 +58,19 @@ QString SaveFile::temporary() const
 
 bool SaveFile::commit()
 {
-    if (!made || std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0)
+    return place(0);
+}
+
+bool SaveFile::commitnew()
+{
+    return place(RENAME_NOREPLACE);
+}
+
+bool SaveFile::place(unsigned int flags)
+{
+    const QByteArray from = QFile::encodeName(temp);
+    const QByteArray to = QFile::encodeName(target);
+    if (!made || renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), flags) != 0)
         return false;
     made = false;
     return true;

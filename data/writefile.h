@@ -26,9 +26,13 @@ public:
     // Puts the temporary in place of the file; false when nothing was written
     // or the rename failed.
     bool commit();
+    // The same, only where nothing lies at the file's name, not even a link
+    // that leads nowhere.
+    bool commitnew();
 
 private:
     void drop();
+    bool place(unsigned int flags);
 
     QString target;
     QString temp;

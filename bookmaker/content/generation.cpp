@@ -11,22 +11,41 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QScopeGuard>
 
-#include <cstdio>
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString RandomFile = QStringLiteral("rand.zemBook");
 const QString NaturalFile = QStringLiteral("book.zemBook");
 
-// Renames from to to, unless anything lies at to, a dangling link too.
-bool renamenew(const QString &from, const QString &to)
+// Whether anything lies at path, a link that leads nowhere too.
+bool taken(const QString &path)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    return renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0;
+    const QFileInfo entry(path);
+    return entry.isSymLink() || entry.exists();
+}
+
+// Whether path names a regular file of its own, not a link nor a file with
+// another name, holding bytes and nothing after them. It is opened once and
+// read from that descriptor; a pipe does not block the opening.
+bool holdsonly(const QString &path, const QByteArray &bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    QFile file;
+    const bool holds = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1
+        && info.st_size == bytes.size() && file.open(fd, QIODevice::ReadOnly) && file.read(bytes.size() + 1) == bytes;
+    file.close();
+    ::close(fd);
+    return holds;
 }
 
 QByteArray jpegbytes(const QPixmap &picture)
@@ -77,7 +96,7 @@ bool Widget::checksounds()
 // one of them is finished and nothing in it is touched.
 bool Widget::finishedbook() const
 {
-    return QFile::exists(materialfile(RandomFile)) || QFile::exists(materialfile(NaturalFile));
+    return taken(materialfile(RandomFile)) || taken(materialfile(NaturalFile));
 }
 
 // Either textbook alone would close the folder for editing: both are written
@@ -89,6 +108,10 @@ bool Widget::writetextbooks()
 {
     SaveFile random(materialfile(RandomFile));
     SaveFile natural(materialfile(NaturalFile));
+    // The files take their targets when made: with nothing at either name
+    // after that, neither leads elsewhere.
+    if (finishedbook())
+        return false;
     book.setorder(true);
     const bool randomwritten = book.write(random, true);
     book.setorder(false);
@@ -100,21 +123,25 @@ bool Widget::writetextbooks()
     return false;
 }
 
-// A kill between the two renames leaves rand.zemBook with the book.zemBook
-// of the same generation still under its temporary: that one is put in
-// place, and nothing else is touched.
+// A kill between the two renames leaves rand.zemBook alone, with the
+// book.zemBook of the same generation still under its temporary. When one
+// holds exactly what a generation writes as book.zemBook for that
+// rand.zemBook, that is written in its place; the save removes the
+// temporaries of ended saves of book.zemBook, as every save does.
 void Widget::finishgeneration() const
 {
     MBook random;
     if (!random.readbook(materialfile(RandomFile)) || random.getordermode() != 1)
         return;
-    const QString natural = materialfile(NaturalFile);
-    for (const QString &temporary : endedsaves(natural)) {
-        MBook whole;
-        if (whole.readbook(temporary) && whole.getordermode() == 0 && whole.sameexceptorder(random)
-            && renamenew(temporary, natural))
-            return;
-    }
+    random.setorder(false);
+    const QByteArray natural = random.encoded(true);
+    const QStringList temporaries = endedsaves(materialfile(NaturalFile));
+    if (std::none_of(temporaries.cbegin(), temporaries.cend(),
+                     [&natural](const QString &temporary) { return holdsonly(temporary, natural); }))
+        return;
+    SaveFile file(materialfile(NaturalFile));
+    if (random.write(file, true))
+        file.commitnew();
 }
 
 // No generation runs in a finished folder: apart from what finishgeneration
@@ -122,7 +149,8 @@ void Widget::finishgeneration() const
 // author's files. They stay.
 void Widget::removegenerationleftovers() const
 {
-    if (QFile::exists(materialfile(RandomFile)) && !QFile::exists(materialfile(NaturalFile)))
+    const QFileInfo random(materialfile(RandomFile));
+    if (random.isFile() && !random.isSymLink() && !taken(materialfile(NaturalFile)))
         finishgeneration();
     if (finishedbook())
         return;

@@ -223,7 +223,8 @@ private:
     // bookmaker/content/project.cpp
     void closeEvent(QCloseEvent *event) override;
     void loadproject();
-    // Whether the material folder holds a finished textbook: either textbook file.
+    // Whether the material folder holds a finished textbook: anything at
+    // either textbook name, a link that leads nowhere too.
     bool finishedbook() const;
     // Writes book.pro; false after telling the author it could not.
     bool saveproject();

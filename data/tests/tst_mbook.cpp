@@ -3,8 +3,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(MBook)
-
 class tst_mbook : public QObject
 {
     Q_OBJECT
@@ -16,8 +14,6 @@ private slots:
     void words();
     void order_data();
     void order();
-    void sameexceptorder_data();
-    void sameexceptorder();
     void links();
     void lessons();
     void lessonitems_data();
@@ -131,83 +127,6 @@ void tst_mbook::order()
             QCOMPARE(w, p);
     }
     QCOMPARE(book.rawword(n), -1);
-}
-
-// A textbook with every field filled, in random order as rand.zemBook holds it.
-static MBook randombook()
-{
-    MBook book = testbook(5, 3);
-    book.setdate(QDate(2013, 5, 1));
-    book.setinfo(QStringList() << "title" << "maker" << "about" << "wish" << "link" << "cover.jpg");
-    book.setinfopic("cover");
-    book.setshowtext3(QStringList() << "text" << "link" << "show3.jpg");
-    book.setshowpic3("show");
-    book.setlink(1, 2);
-    book.insertlesson(0, "L");
-    book.setlessonitems(0, QList<int>() << 0 << 2);
-    book.setorder(true);
-    return book;
-}
-
-void tst_mbook::sameexceptorder_data()
-{
-    QTest::addColumn<MBook>("other");
-    QTest::addColumn<bool>("same");
-    const MBook random = randombook();
-    MBook book = random;
-    QTest::newRow("itself") << book << true;
-    book.setorder(false);
-    QTest::newRow("natural order") << book << true;
-    book.setorder(true);
-    QTest::newRow("another random order") << book << true;
-    book = random;
-    book.setdate(QDate(2013, 5, 2));
-    QTest::newRow("date") << book << false;
-    book = random;
-    book.setinfo(QStringList() << "title" << "maker" << "about" << "wish" << "link" << "other.jpg");
-    QTest::newRow("title block") << book << false;
-    book = random;
-    book.setinfopic("other");
-    QTest::newRow("title picture") << book << false;
-    book = random;
-    book.setshowtext3(QStringList() << "text" << "other" << "show3.jpg");
-    QTest::newRow("display text") << book << false;
-    book = random;
-    book.setshowpic5("show");
-    QTest::newRow("display picture") << book << false;
-    book = random;
-    book.setword(4, testword(9));
-    QTest::newRow("word") << book << false;
-    book = random;
-    book.addword(testword(5));
-    book.setorder(true);
-    QTest::newRow("one word more") << book << false;
-    book = random;
-    book.setsentence(0, testsentence(9));
-    QTest::newRow("sentence") << book << false;
-    book = random;
-    book.addsentence(testsentence(3));
-    QTest::newRow("one sentence more") << book << false;
-    book = random;
-    book.setlink(3, 0);
-    QTest::newRow("link") << book << false;
-    book = random;
-    book.insertlesson(1, "M");
-    QTest::newRow("lesson") << book << false;
-    book = random;
-    book.setlessonitems(0, QList<int>() << 2 << 0);
-    QTest::newRow("lesson items") << book << false;
-}
-
-// A generation's two textbooks differ in their order alone.
-void tst_mbook::sameexceptorder()
-{
-    QFETCH(MBook, other);
-    QFETCH(bool, same);
-    const MBook random = randombook();
-    QVERIFY2(random.sameexceptorder(other) == same, same ? "the same textbook in another order was told apart"
-                                                         : "another textbook was taken for the same");
-    QVERIFY2(other.sameexceptorder(random) == same, "the comparison depends on its side");
 }
 
 void tst_mbook::links()

@@ -169,6 +169,7 @@ void tst_mbookfile::roundtrip()
     QVERIFY2(empty || !written.getinfopic().isEmpty(), "the test picture is missing");
     QVERIFY2(written.write(folder.path("a"), finished), "the textbook was not written");
     const QByteArray bytes = readall(folder.path("a"));
+    QVERIFY2(written.encoded(finished) == bytes, "the encoded bytes differ from the file written");
     QCOMPARE(bytes.left(8).toHex(), QByteArray("2001101320131001"));
     QCOMPARE(bytes.mid(8, 4).toHex(), QByteArray(finished ? "00000050" : "0000004a"));
     MBook read;
@@ -311,6 +312,8 @@ void tst_mbookfile::unreadable()
     QVERIFY2(book.write(path, false) == readable, "the write did not do what writable() told");
     QVERIFY2(QFile::exists(path) == readable, readable ? "the readable record was not written"
                                                        : "an unreadable record was written");
+    QVERIFY2(book.encoded(false).isEmpty() != readable, readable ? "a readable record was not encoded"
+                                                                 : "an unreadable record was encoded");
 }
 
 // Files that claim more than any real one, made sparse: refused at once and

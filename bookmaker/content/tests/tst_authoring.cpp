@@ -29,7 +29,9 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <functional>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -64,6 +66,8 @@ private slots:
     void generationleftovers();
     void interruptedrenames_data();
     void interruptedrenames();
+    void interruptedcopy();
+    void generationfinished();
     void linkedfiles_data();
     void linkedfiles();
     void damagedproject();
@@ -96,6 +100,8 @@ private slots:
     void pagechangestopsrecording();
     void missingsound();
     void generatedonce();
+    void danglingtextbook_data();
+    void danglingtextbook();
     void failedwrite();
     void importgenerates_data();
     void importgenerates();
@@ -837,23 +843,31 @@ void tst_authoring::finishedfolder()
 void tst_authoring::lonetextbook_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("book.zemBook alone") << "book.zemBook";
-    QTest::newRow("rand.zemBook alone") << "rand.zemBook";
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("book.zemBook alone") << "book.zemBook" << false;
+    QTest::newRow("rand.zemBook alone") << "rand.zemBook" << false;
+    QTest::newRow("book.zemBook a link leading nowhere") << "book.zemBook" << true;
+    QTest::newRow("rand.zemBook a link leading nowhere") << "rand.zemBook" << true;
 }
 
 // One textbook file alone still makes a finished folder, which learners' user
-// files may name: start-up, the folder change, the page buttons, creating a
-// project, generating and closing leave it as it is and write no book.pro.
+// files may name, and so does a link at its name that leads nowhere: start-up,
+// the folder change, the page buttons, creating a project, generating and
+// closing leave it as it is, write no book.pro and nothing where it leads.
 void tst_authoring::lonetextbook()
 {
     QFETCH(QString, name);
+    QFETCH(bool, dangling);
     MBook finished;
     finished.setinfo(QStringList() << "title" << "" << "" << "" << "" << "");
-    QVERIFY(finished.write(material(name), true));
+    const QString elsewhere = path("sources/" + name);
+    QVERIFY(dangling ? QFile::link(elsewhere, material(name)) : finished.write(material(name), true));
     const QByteArray before = readall(material(name));
     const auto untouched = [&](const char *after) {
         QVERIFY_RETURN(readall(material(name)) == before, qPrintable(name + " changed after " + after));
         QVERIFY_RETURN(!QFile::exists(material("book.pro")), qPrintable(QString("book.pro was made after ") + after));
+        QVERIFY_RETURN(QFileInfo(material(name)).isSymLink() == dangling && !QFile::exists(elsewhere),
+                       qPrintable(QString("a file was written where ") + name + " leads after " + after));
         return true;
     };
 
@@ -907,8 +921,9 @@ static QMap<QString, QByteArray> folderfiles(const QString &folder)
     QMap<QString, QByteArray> files;
     const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (const QFileInfo &file : QDir(folder).entryInfoList(all)) {
-        files.insert(file.fileName(),
-                     file.isSymLink() ? "-> " + QFile::encodeName(file.symLinkTarget()) : readall(file.filePath()));
+        files.insert(file.fileName(), file.isSymLink() ? "-> " + QFile::encodeName(file.symLinkTarget())
+                                      : file.isFile()  ? readall(file.filePath())
+                                                       : "not a file");
     }
     return files;
 }
@@ -923,63 +938,177 @@ static bool samefiles(const QString &folder, const QMap<QString, QByteArray> &ex
     return true;
 }
 
-// A textbook of words "<title> 1" .. "<title> n", as a generation writes it.
+// A textbook as a generation writes it, every field filled: words
+// "<title> 1" .. "<title> n", two sentences, a link, a lesson, pictures.
 static MBook generated(const QString &title, int words, const QDate &date, bool random)
 {
     MBook book;
-    book.setinfo(QStringList() << title << "" << "" << "" << "" << "");
+    book.setinfo(QStringList() << title << "maker" << "about" << "" << "link" << "cover.jpg");
+    book.setinfopic("cover");
+    book.setshowtext3(QStringList() << "text" << "link" << "show3.jpg");
+    book.setshowpic3("show");
     book.setdate(date);
     for (int i = 1; i <= words; ++i)
         book.addword(QStringList() << QStringLiteral("%1 %2").arg(title).arg(i) << "[w]" << "词" << "");
+    book.addsentence(QStringList() << "Sentence 1." << "句子1" << "s1.mp3");
+    book.addsentence(QStringList() << "Sentence 2." << "句子2" << "s2.mp3");
+    book.setlink(1, 1);
+    book.insertlesson(0, "Lesson 1");
+    book.setlessonitems(0, QList<int>() << 0 << 1);
     book.setorder(random);
     return book;
+}
+
+// An order and its mode as a textbook file holds them.
+static QByteArray orderfield(const QList<int> &order, int mode)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(order.size());
+    for (int p : order)
+        out << qint32(p);
+    out << qint32(mode);
+    return bytes;
+}
+
+// The file of a textbook in natural order with another order and mode.
+static QByteArray reordered(const MBook &natural, const QList<int> &order, int mode)
+{
+    QList<int> positions;
+    for (int p = 0; p < natural.wordcount(); ++p)
+        positions.append(p);
+    const QByteArray field = orderfield(positions, 0);
+    QByteArray bytes = natural.encoded(true);
+    return bytes.replace(bytes.indexOf(field), field.size(), orderfield(order, mode));
 }
 
 void tst_authoring::interruptedrenames_data()
 {
     QTest::addColumn<MBook>("random");
-    QTest::addColumn<MBook>("left");
-    QTest::addColumn<QByteArray>("torn");
+    QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("dangling");
     QTest::addColumn<bool>("promoted");
     const QDate day(2013, 5, 1);
     const MBook random = generated("title", 30, day, true);
     const MBook natural = generated("title", 30, day, false);
-    const MBook earlier = generated("title", 30, day.addDays(-1), true);
-    const QByteArray whole;
-    const QByteArray torn("\x20\x01\x10\x13 torn", 9);
-    QTest::newRow("same generation") << random << natural << whole << false << true;
-    QTest::newRow("another textbook left") << random << generated("other", 20, day, false) << whole << false << false;
-    QTest::newRow("rand.zemBook copied in") << generated("other", 20, day, true) << natural << whole << false << false;
-    QTest::newRow("rand.zemBook of an earlier day") << earlier << natural << whole << false << false;
-    QTest::newRow("random order left") << random << random << whole << false << false;
-    QTest::newRow("rand.zemBook in natural order") << natural << natural << whole << false << false;
-    QTest::newRow("damaged temporary") << random << natural << torn << false << false;
-    QTest::newRow("book.zemBook a dangling link") << random << natural << whole << true << false;
+    const QByteArray whole = natural.encoded(true);
+    const QString file = "file";
+    QTest::newRow("same generation") << random << whole << file << false << true;
+    QTest::newRow("another textbook left") << random << generated("other", 20, day, false).encoded(true) << file
+                                           << false << false;
+    QTest::newRow("rand.zemBook copied in") << generated("other", 20, day, true) << whole << file << false << false;
+    QTest::newRow("rand.zemBook of an earlier day") << generated("title", 30, day.addDays(-1), true) << whole << file
+                                                    << false << false;
+    QTest::newRow("random order left") << random << random.encoded(true) << file << false << false;
+    QTest::newRow("rand.zemBook in natural order") << natural << whole << file << false << false;
+    QTest::newRow("damaged temporary") << random << QByteArray("\x20\x01\x10\x13 torn", 9) << file << false << false;
+    QTest::newRow("book.zemBook a dangling link") << random << whole << file << true << false;
+
+    QList<int> order;
+    for (int p = 0; p < random.wordcount(); ++p)
+        order.append(random.rawword(p));
+    QTest::newRow("random order in natural mode") << random << reordered(natural, order, 0) << file << false << false;
+    QTest::newRow("order of zeros") << random << reordered(natural, QVector<int>(30, 0).toList(), 0) << file << false
+                                    << false;
+    QTest::newRow("empty order") << random << reordered(natural, QList<int>(), 0) << file << false << false;
+    QTest::newRow("order entries of 1,000,000") << random << reordered(natural, QVector<int>(30, 1000000).toList(), 0)
+                                                << file << false << false;
+    QTest::newRow("40 MiB of zeros after the textbook") << random << whole + QByteArray(40 << 20, '\0') << file << false
+                                                        << false;
+    QTest::newRow("a link to a copy of the textbook") << random << whole << "link" << false << false;
+    QTest::newRow("a hard link to a copy of the textbook") << random << whole << "hard link" << false << false;
+    QTest::newRow("a pipe") << random << QByteArray() << "pipe" << false << false;
+    QTest::newRow("rand.zemBook a link to the textbook") << random << whole << "linked rand.zemBook" << false << false;
+
+    // The same textbook but for one field.
+    const QList<QPair<const char *, std::function<void(MBook &)>>> changes = {
+        {"title block", [](MBook &b) { b.setinfo(QStringList() << "title" << "maker" << "" << "" << "" << ""); }},
+        {"title picture", [](MBook &b) { b.setinfopic("other"); }},
+        {"display text", [](MBook &b) { b.setshowtext3(QStringList() << "text" << "other" << "show3.jpg"); }},
+        {"display picture", [](MBook &b) { b.setshowpic5("show"); }},
+        {"word", [](MBook &b) { b.setword(4, QStringList() << "other" << "[w]" << "词" << ""); }},
+        {"one word more", [](MBook &b) { b.addword(QStringList() << "other" << "[w]" << "词" << ""); }},
+        {"sentence", [](MBook &b) { b.setsentence(0, QStringList() << "Other." << "句子" << "s1.mp3"); }},
+        {"one sentence more", [](MBook &b) { b.addsentence(QStringList() << "Other." << "句子" << "s3.mp3"); }},
+        {"link", [](MBook &b) { b.setlink(3, 0); }},
+        {"lesson", [](MBook &b) { b.insertlesson(1, "Lesson 2"); }},
+        {"lesson items", [](MBook &b) { b.setlessonitems(0, QList<int>() << 1 << 0); }},
+    };
+    for (const auto &change : changes) {
+        MBook other = natural;
+        change.second(other);
+        other.setorder(false);
+        QTest::newRow(qPrintable(QString("another ") + change.first)) << random << other.encoded(true) << file << false
+                                                                       << false;
+    }
 }
 
 // A generation killed between its two renames left rand.zemBook in place and
-// book.zemBook under its temporary: the next start puts that in place when it
-// is the same textbook in natural order, so the folder holds both; any other
-// file of that name stays as it is, and so does everything else.
+// book.zemBook under its temporary: the next start puts in place exactly what
+// a generation writes as book.zemBook for that rand.zemBook, when the
+// temporary is a file of its own that holds it, so the folder holds both;
+// anything else at that name stays as it is, and so does everything else.
 void tst_authoring::interruptedrenames()
 {
     QFETCH(MBook, random);
-    QFETCH(MBook, left);
-    QFETCH(QByteArray, torn);
+    QFETCH(QByteArray, left);
+    QFETCH(QString, kind);
     QFETCH(bool, dangling);
     QFETCH(bool, promoted);
     const QString temporary = material(endedsave("book.zemBook"));
-    QVERIFY(random.write(material("rand.zemBook"), true));
-    QVERIFY(torn.isEmpty() ? left.write(temporary, true) : writefile(temporary, torn));
+    const QString copy = path("sources/copy.zemBook");
+    if (kind == "linked rand.zemBook")
+        QVERIFY(random.write(path("sources/rand.zemBook"), true)
+                && QFile::link(path("sources/rand.zemBook"), material("rand.zemBook")));
+    else
+        QVERIFY(random.write(material("rand.zemBook"), true));
+    if (kind == "file" || kind == "linked rand.zemBook")
+        QVERIFY(writefile(temporary, left));
+    else if (kind == "pipe")
+        QVERIFY(mkfifo(QFile::encodeName(temporary).constData(), 0600) == 0);
+    else
+        QVERIFY(writefile(copy, left) && (kind == "link" ? QFile::link(copy, temporary)
+                                                         : ::link(QFile::encodeName(copy).constData(),
+                                                                QFile::encodeName(temporary).constData()) == 0));
     QVERIFY(!dangling || QFile::link(path("sources/book.zemBook"), material("book.zemBook")));
     QMap<QString, QByteArray> expected = folderfiles(path("material"));
+    const QMap<QString, QByteArray> outside = folderfiles(path("sources"));
     if (promoted)
         expected.insert("book.zemBook", expected.take(endedsave("book.zemBook")));
     start();
     QVERIFY(samefiles(path("material"), expected));
+    QVERIFY(samefiles(path("sources"), outside));
     QVERIFY2(!QFile::exists(path("sources/book.zemBook")), "a textbook was put where book.zemBook leads");
     QVERIFY2(!find<QPushButton>("pushButton_qingchuxiangmu")->isEnabled(), "the finished folder was opened for editing");
+}
+
+// What is put in place is a copy of the bytes checked: a process that still
+// holds the temporary open, writing into it after the check, changes nothing
+// in book.zemBook.
+void tst_authoring::interruptedcopy()
+{
+    const QDate day(2013, 5, 1);
+    QVERIFY(generated("title", 30, day, true).write(material("rand.zemBook"), true));
+    const QByteArray natural = generated("title", 30, day, false).encoded(true);
+    QFile held(material(endedsave("book.zemBook")));
+    QVERIFY(held.open(QIODevice::WriteOnly) && held.write(natural) == natural.size() && held.flush());
+    start();
+    QVERIFY2(readall(material("book.zemBook")) == natural, "the interrupted generation was not finished");
+    QVERIFY(held.seek(natural.size() - 4) && held.write(QByteArray("\0\0\0\1", 4)) == 4 && held.flush());
+    QVERIFY2(readall(material("book.zemBook")) == natural, "book.zemBook changed with its temporary");
+}
+
+// A generation through the window, killed between its two renames: the next
+// start puts book.zemBook back as the generation wrote it.
+void tst_authoring::generationfinished()
+{
+    QVERIFY2(textbookfixture::generate(path("material"), 4, 3), "the fixture made no textbook");
+    const QByteArray natural = readall(material("book.zemBook"));
+    QVERIFY(QFile::rename(material("book.zemBook"), material(endedsave("book.zemBook"))));
+    start();
+    QVERIFY2(readall(material("book.zemBook")) == natural, "book.zemBook is not the one the generation wrote");
+    QVERIFY2(!QFile::exists(material(endedsave("book.zemBook"))), "the temporary stayed");
 }
 
 void tst_authoring::linkedfiles_data()
@@ -987,21 +1116,25 @@ void tst_authoring::linkedfiles_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("dangling");
-    QTest::newRow("book.pro") << "book.pro" << "book.pro" << false;
-    QTest::newRow("book.pro to another name") << "book.pro" << "other.pro" << false;
-    QTest::newRow("book.pro dangling") << "book.pro" << "book.pro" << true;
-    QTest::newRow("rand.zemBook dangling") << "rand.zemBook" << "rand.zemBook" << true;
-    QTest::newRow("book.zemBook dangling") << "book.zemBook" << "book.zemBook" << true;
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("book.pro") << "book.pro" << "book.pro" << false << false;
+    QTest::newRow("book.pro to another name") << "book.pro" << "other.pro" << false << false;
+    QTest::newRow("book.pro dangling") << "book.pro" << "book.pro" << true << false;
+    QTest::newRow("rand.zemBook dangling") << "rand.zemBook" << "rand.zemBook" << true << true;
+    QTest::newRow("book.zemBook dangling") << "book.zemBook" << "book.zemBook" << true << true;
 }
 
 // A file of the material folder that is a symbolic link into another folder:
 // the start removes the temporaries of ended saves from the material folder
-// alone, and the other folder's files named like them stay.
+// alone, and the other folder's files named like them stay. A link at a
+// textbook's name, even one that leads nowhere, makes the folder finished,
+// where nothing is removed.
 void tst_authoring::linkedfiles()
 {
     QFETCH(QString, link);
     QFETCH(QString, target);
     QFETCH(bool, dangling);
+    QFETCH(bool, finished);
     const QString elsewhere = path("elsewhere/");
     QVERIFY(QDir().mkpath(elsewhere));
     MBook project;
@@ -1014,7 +1147,8 @@ void tst_authoring::linkedfiles()
     const QMap<QString, QByteArray> before = folderfiles(elsewhere);
     start();
     QVERIFY(samefiles(elsewhere, before));
-    QVERIFY2(!QFile::exists(material(endedsave(link))), "the temporary in the material folder stayed");
+    QVERIFY2(QFile::exists(material(endedsave(link))) == finished,
+             finished ? "a temporary was removed from a finished folder" : "the temporary in the material folder stayed");
     QVERIFY2(QFileInfo(material(link)).symLinkTarget() == elsewhere + target, "the link changed");
 }
 
@@ -1850,6 +1984,28 @@ void tst_authoring::generatedonce()
     QCOMPARE(clickmessage("pushButton_wancheng_5"), QStringLiteral("教材已经在素材位置生成"));
     QCOMPARE(page(), 0);
     QCOMPARE(textbook("book.zemBook").wordcount(), 0);
+}
+
+void tst_authoring::danglingtextbook_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("rand.zemBook") << "rand.zemBook";
+    QTest::newRow("book.zemBook") << "book.zemBook";
+}
+
+// A link at a textbook's name makes the folder finished though it leads
+// nowhere: the generation is refused, and nothing is written where it leads.
+void tst_authoring::danglingtextbook()
+{
+    QFETCH(QString, name);
+    QVERIFY(startproject(1, 0));
+    QVERIFY(writefile(material("w1.mp3"), QByteArray()));
+    QVERIFY(QFile::link(path("sources/" + name), material(name)));
+    QCOMPARE(clickmessage("pushButton_wancheng_4"), QStringLiteral("为防止当前位置的教材被破坏，放弃任务"));
+    const QStringList written = QDir(path("sources")).entryList({"*.zemBook"}, QDir::Files | QDir::Hidden);
+    QVERIFY2(written.isEmpty(), qPrintable("the generation wrote " + written.join(' ') + " where the link leads"));
+    QVERIFY2(!QFile::exists(material("rand.zemBook")) && !QFile::exists(material("book.zemBook")),
+             "a textbook was written beside the link");
 }
 
 // A textbook that cannot be written is reported, and no half is left.
