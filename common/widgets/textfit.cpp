@@ -4,7 +4,6 @@
 #include "qpushbuttonex.h"
 #include "textrefit.h"
 
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -300,16 +299,6 @@ void fitlonger(QWidget *widget, int pointsize)
     if (shrink(widget, pointsize, half(pointsize)) > 0)
         ElidingStyle::apply(widget);
 }
-
-// Makes a combo box's drop-down list wide enough for its widest item.
-void widenlist(QComboBox *combo)
-{
-    QAbstractItemView *list = combo->view();
-    const int scrollbar = combo->count() > combo->maxVisibleItems()
-                              ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
-                              : 0;
-    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollbar);
-}
 } // namespace
 
 void TextFit::fit(QWidget *widget, int pointsize)
@@ -322,13 +311,10 @@ void TextFit::fit(QWidget *widget, int pointsize)
     auto *label = qobject_cast<QLabel *>(widget);
     if (label)
         setwordwrap(label, formwordwrap(label));
-    auto *combo = qobject_cast<QComboBox *>(widget);
-    if (shrink(widget, pointsize, twothirds(pointsize)) > 0 && (label || combo))
+    if (shrink(widget, pointsize, twothirds(pointsize)) > 0 && (label || qobject_cast<QComboBox *>(widget)))
         fitlonger(widget, pointsize);
     if (QLineEdit *inner = widget->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
         setpointsize(inner, widget->font().pointSize());
-    if (combo)
-        widenlist(combo);
     TextRefit::watch(widget);
 }
 

@@ -22,8 +22,7 @@ public:
     // widgets get the size down to two thirds at which the text reaches
     // least past its room. A label keeps its own
     // wrap wherever its text fits without wrapping. A label, button or
-    // combo box is fitted again when its text changes. A combo box's
-    // drop-down list is made wide enough for its widest item.
+    // combo box is fitted again when its text changes.
     static void fit(QWidget *widget, int pointsize);
     // Fits again after the text or the size changed, up to the size last asked for.
     static void refit(QWidget *widget);
