@@ -174,11 +174,17 @@ int DrawnText::hidden(const QString &whole) const
     return qMax(0, nonspace(whole) - shown);
 }
 
-int DrawnText::inkoutside() const
+QRectF DrawnText::inkbounds() const
 {
     QRectF all;
     for (const Run &run : drawn)
         all |= ink(run);
+    return all;
+}
+
+int DrawnText::inkoutside() const
+{
+    const QRectF all = inkbounds();
     if (all.isEmpty())
         return 0;
     const QRectF inside(textroom);

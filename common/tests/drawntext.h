@@ -3,7 +3,7 @@
 
 #include <QFont>
 #include <QPointF>
-#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -35,6 +35,8 @@ public:
     // How many characters of whole, spaces not counted, are not drawn whole
     // in the room: their advance past its sides or their line's ink past its top or bottom.
     int hidden(const QString &whole) const;
+    // Bounds of the ink of all the runs.
+    QRectF inkbounds() const;
     // Columns and rows of the ink that lie outside the room.
     int inkoutside() const;
 

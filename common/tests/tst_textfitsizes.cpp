@@ -234,8 +234,9 @@ void tst_textfitsizes::combobox_data()
 }
 
 // A combo box's titles that fit on one line at no size down to half of the
-// table's are drawn at half, the current one elided with "…", while the
-// box keeps the whole title and its drop-down list shows every title whole.
+// table's are drawn at half, the current one elided with "…" as far as it
+// fits, while the box keeps the whole title and its drop-down list shows
+// every title whole.
 void tst_textfitsizes::combobox()
 {
     QFETCH(int, pointsize);
@@ -256,8 +257,12 @@ void tst_textfitsizes::combobox()
     QVERIFY2(drawn.inkoutside() == 0, qPrintable(describe(combo, drawn)));
     const bool whole = drawn.hidden(title) == 0 && !drawn.text().contains(QChar(0x2026));
     QVERIFY2(whole == (expected == pointsize), qPrintable(describe(combo, drawn)));
-    if (!whole)
+    if (!whole) {
         QVERIFY2(drawn.text().endsWith(QChar(0x2026)), qPrintable(describe(combo, drawn)));
+        const int left = drawn.room().right() - qRound(drawn.inkbounds().right());
+        QVERIFY2(left < combo.fontMetrics().horizontalAdvance(QStringLiteral("W\u2026")),
+                 qPrintable(QStringLiteral("%1 pixels left free: ").arg(left) + describe(combo, drawn)));
+    }
     const QString list = textfitcheck::listproblem(&combo);
     QVERIFY2(list.isEmpty(), qPrintable(list));
 }
