@@ -1,7 +1,9 @@
 // How much of long sentences, lesson titles and user names the learner's
 // window shows at each of the seven window sizes: the point size, the lines,
 // the characters not drawn whole and the columns and rows of ink outside the
-// text's room. Prints the figures, asserts nothing.
+// text's room. Prints the figures, asserts nothing. Given a folder, saves
+// there a picture of each widget's frame as drawn, and of the lesson titles'
+// drop-down list.
 
 #include "chinesedefaults.h"
 #include "drawntext.h"
@@ -9,6 +11,7 @@
 #include "textfitcheck.h"
 #include "widget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -40,6 +43,7 @@ const QVector<Sample> &samples()
         {"comboBox", QStringLiteral("Lesson 12 The Old Man Who Planted Trees on the Hills of Provence 种树的老人")},
         {"label_5", QStringLiteral("Theodora Winterbourne")},
         {"label_5", QStringLiteral("Alexandrina Winterbourne")},
+        {"label_46", (s160 + QLatin1Char(' ')).repeated(3)},
     };
     return all;
 }
@@ -56,12 +60,25 @@ void settext(QWidget *widget, const QString &text)
     widget->grab();
 }
 
+// Saves the frame the widget lies in and, for a combo box, its open drop-down list.
+void save(QWidget *widget, const QString &name)
+{
+    widget->parentWidget()->grab().save(name + QStringLiteral(".png"));
+    auto *combo = qobject_cast<QComboBox *>(widget);
+    if (!combo)
+        return;
+    combo->showPopup();
+    combo->view()->window()->grab().save(name + QStringLiteral("-list.png"));
+    combo->hidePopup();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     usechinesedefaults();
+    const QString pictures = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTextStream out(stdout);
     out << "size\twidget\tchars\ttable pt\tpt\tlines\tnot shown\tink outside px\tdrawn\n";
     for (const auto &size : textfitcheck::sizes()) {
@@ -76,6 +93,8 @@ int main(int argc, char **argv)
                 << widget->font().pointSize() << '\t' << drawn.lines() << '\t'
                 << drawn.hidden(sample.text) << '\t' << drawn.inkoutside() << '\t'
                 << QString(drawn.text()).replace(QLatin1Char('\n'), QLatin1String(" | ")) << '\n';
+            if (!pictures.isEmpty())
+                save(widget, QStringLiteral("%1/%2-%3-%4").arg(pictures, size.first, sample.widget).arg(sample.text.size()));
         }
     }
     return 0;
