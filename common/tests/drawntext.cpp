@@ -2,97 +2,15 @@
 
 #include <QComboBox>
 #include <QFontMetricsF>
-#include <QPaintEngine>
-#include <QPaintDevice>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWidget>
 
 namespace {
 
-// A paint engine that keeps the text runs and draws nothing.
-class RecordingEngine : public QPaintEngine
-{
-public:
-    explicit RecordingEngine(QVector<DrawnText::Run> *runs)
-        : QPaintEngine(QPaintEngine::AllFeatures)
-        , runs(runs)
-    {
-    }
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &state) override
-    {
-        if (state.state() & DirtyTransform)
-            transform = state.transform();
-    }
-    void drawTextItem(const QPointF &origin, const QTextItem &item) override
-    {
-        runs->append({item.text(), item.font(), transform.map(origin)});
-    }
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
-    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
-    void drawPath(const QPainterPath &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawRects(const QRectF *, int) override {}
-    void drawLines(const QLineF *, int) override {}
-    void drawEllipse(const QRectF &) override {}
-    Type type() const override { return User; }
-
-private:
-    QVector<DrawnText::Run> *runs;
-    QTransform transform;
-};
-
-// A device of the widget's size and resolution that paints with that engine.
-class RecordingDevice : public QPaintDevice
-{
-public:
-    RecordingDevice(const QWidget *widget, QVector<DrawnText::Run> *runs)
-        : widget(widget)
-        , engine(runs)
-    {
-    }
-    QPaintEngine *paintEngine() const override { return &engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return widget->width();
-        case PdmHeight:
-            return widget->height();
-        case PdmWidthMM:
-            return widget->widthMM();
-        case PdmHeightMM:
-            return widget->heightMM();
-        case PdmDpiX:
-        case PdmPhysicalDpiX:
-            return widget->logicalDpiX();
-        case PdmDpiY:
-        case PdmPhysicalDpiY:
-            return widget->logicalDpiY();
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        case PdmNumColors:
-            return 0;
-        case PdmDepth:
-            return 32;
-        default:
-            return 1;
-        }
-    }
-
-private:
-    const QWidget *widget;
-    mutable RecordingEngine engine;
-};
-
 // The ink of a run where it is drawn: across from its first glyph's ink to
 // its last's, placed by the advances before them.
-QRectF ink(const DrawnText::Run &run)
+QRectF ink(const TextRun &run)
 {
     if (run.text.isEmpty())
         return QRectF();
@@ -125,8 +43,9 @@ DrawnText::DrawnText(QWidget *widget)
         option.frame = combo->hasFrame();
         textroom = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     }
-    RecordingDevice device(widget, &drawn);
-    widget->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    TextRecorder recorder(widget);
+    widget->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    drawn = recorder.runs();
 }
 
 const QRect &DrawnText::room() const
@@ -134,7 +53,7 @@ const QRect &DrawnText::room() const
     return textroom;
 }
 
-const QVector<DrawnText::Run> &DrawnText::runs() const
+const QVector<TextRun> &DrawnText::runs() const
 {
     return drawn;
 }
@@ -158,7 +77,7 @@ int DrawnText::lines() const
 int DrawnText::hidden(const QString &whole) const
 {
     int shown = 0;
-    for (const Run &run : drawn) {
+    for (const TextRun &run : drawn) {
         const QRectF line = ink(run);
         if (line.top() < textroom.top() || line.bottom() > textroom.bottom() + 1)
             continue;
@@ -177,7 +96,7 @@ int DrawnText::hidden(const QString &whole) const
 QRectF DrawnText::inkbounds() const
 {
     QRectF all;
-    for (const Run &run : drawn)
+    for (const TextRun &run : drawn)
         all |= ink(run);
     return all;
 }

@@ -1,11 +1,9 @@
 #ifndef DRAWNTEXT_H
 #define DRAWNTEXT_H
 
-#include <QFont>
-#include <QPointF>
+#include "textrecorder.h"
+
 #include <QRectF>
-#include <QString>
-#include <QVector>
 
 class QWidget;
 
@@ -14,19 +12,13 @@ class QWidget;
 class DrawnText
 {
 public:
-    struct Run {
-        QString text;
-        QFont font;
-        QPointF origin;
-    };
-
     // Draws the widget once and records its texts.
     explicit DrawnText(QWidget *widget);
 
     // Where the widget's text may show: a combo box's field, else the widget.
     const QRect &room() const;
 
-    const QVector<Run> &runs() const;
+    const QVector<TextRun> &runs() const;
     // The runs' texts joined, the runs on one baseline with nothing between
     // them and those on different baselines with a line break.
     QString text() const;
@@ -42,7 +34,7 @@ public:
 
 private:
     QRect textroom;
-    QVector<Run> drawn;
+    QVector<TextRun> drawn;
 };
 
 #endif
