@@ -5,8 +5,8 @@
 #include "screenfit.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -198,6 +198,14 @@ static bool settext(QWidget *widget, const QString &text)
     return true;
 }
 
+// root's label, button or combo box named widget, given text and drawn;
+// null where there is none.
+static QWidget *withtext(QWidget *root, const QString &widget, const QString &text)
+{
+    QWidget *shown = root->findChild<QWidget *>(widget);
+    return shown && settext(shown, text) ? shown : nullptr;
+}
+
 // Where a long text went past one line at two thirds of pointsize (below
 // that size, or wrapped though the short text was not): what went wrong
 // there, or "".
@@ -239,9 +247,9 @@ static QString cutproblem(QWidget *shown, int pointsize)
 
 QString refitproblem(QWidget *root, const QString &widget, const QString &text, int pointsize)
 {
-    QWidget *shown = root->findChild<QWidget *>(widget);
     const QString shorttext = QStringLiteral("1");
-    if (!shown || !settext(shown, shorttext))
+    QWidget *shown = withtext(root, widget, shorttext);
+    if (!shown)
         return widget + QStringLiteral(" is no label, button or combo box");
     const int shortsize = shown->font().pointSize();
     const bool shortwrap = wraps(shown);
@@ -260,10 +268,11 @@ QString refitproblem(QWidget *root, const QString &widget, const QString &text, 
             .arg(wraps(shown) != shortwrap ? QStringLiteral(" and its wrap") : QString()).arg(shortsize);
     return QString();
 }
+
 QString notshownwhole(QWidget *root, const QString &widget, const QString &text, int pointsize)
 {
-    QWidget *shown = root->findChild<QWidget *>(widget);
-    if (!shown || !settext(shown, text))
+    QWidget *shown = withtext(root, widget, text);
+    if (!shown)
         return widget + QStringLiteral(" is no label, button or combo box");
     if (shown->font().pointSize() < half(pointsize))
         return describe(shown) + QStringLiteral(" is below half of the table's %1pt").arg(pointsize);
@@ -273,8 +282,8 @@ QString notshownwhole(QWidget *root, const QString &widget, const QString &text,
 
 QString notelided(QWidget *root, const QString &widget, const QString &text)
 {
-    QWidget *shown = root->findChild<QWidget *>(widget);
-    if (!shown || !settext(shown, text))
+    QWidget *shown = withtext(root, widget, text);
+    if (!shown)
         return widget + QStringLiteral(" is no label, button or combo box");
     if (textof(shown) != text)
         return describe(shown) + QStringLiteral(" no longer holds its whole text");
