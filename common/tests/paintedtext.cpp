@@ -114,6 +114,9 @@ PaintedText::PaintedText(QWidget *shown)
     const QImage first = shown->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     // Drawing fits a text set since the last fit anew.
     font = shown->font();
+    line = oneline(shown);
+    const auto *label = qobject_cast<const QLabel *>(shown);
+    wrapped = label && label->wordWrap();
     QString text;
     if (!swaptext(shown, text))
         return;
@@ -158,11 +161,10 @@ QString PaintedText::cut() const
 {
     if (!hastext() || withtext.size() != without.size())
         return QString();
-    const QString text = oneline(widget);
-    if (!text.isEmpty()) {
+    if (!line.isEmpty()) {
         // Glyphs cut off whole leave no ink at an edge: the ink is narrower or lower than the text's.
         const QSize shown = inkbounds().size();
-        const QSize whole = freeink(text, font);
+        const QSize whole = freeink(line, font);
         if (shown.width() < whole.width() - 2 || shown.height() < whole.height() - 1)
             return QStringLiteral("%1x%2 pixels of the text's %3x%4 show")
                 .arg(shown.width()).arg(shown.height()).arg(whole.width()).arg(whole.height());
@@ -171,7 +173,7 @@ QString PaintedText::cut() const
         return cutinbutton();
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         // Wrapped lines are broken to the label's width and may reach both sides.
-        const Qt::Alignment sides = label->wordWrap() ? Qt::AlignLeft | Qt::AlignRight : Qt::Alignment();
+        const Qt::Alignment sides = wrapped ? Qt::AlignLeft | Qt::AlignRight : Qt::Alignment();
         return cutatedges(label->contentsRect(), label->alignment() | sides);
     }
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
@@ -194,7 +196,7 @@ QString PaintedText::cut() const
 
 QString PaintedText::cutatedges(const QRect &room, Qt::Alignment alignment) const
 {
-    const bool oneline = !::oneline(widget).isEmpty();
+    const bool oneline = !line.isEmpty();
     bool outside = false;
     bool left = false;
     bool right = false;

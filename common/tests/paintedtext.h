@@ -32,7 +32,10 @@ private:
     QString cutatedges(const QRect &room, Qt::Alignment alignment) const;
 
     const QWidget *widget;
-    QFont font; // as drawn
+    // As drawn: the font, the text where it is one line, and a label's wrap.
+    QFont font;
+    QString line;
+    bool wrapped = false;
     QImage withtext;
     QImage without;
 };

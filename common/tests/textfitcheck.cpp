@@ -1,9 +1,11 @@
 #include "textfitcheck.h"
 
+#include "drawntext.h"
 #include "paintedtext.h"
 #include "screenfit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QSize>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace textfitcheck {
@@ -87,17 +90,57 @@ QString unreadable(QWidget *root, int pointsize)
     return below(root, twothirds(pointsize)).join(QStringLiteral("; "));
 }
 
-// Whether the widget's text, drawn at pointsize, shows whole by the pixels
-// drawn; the widget keeps its font.
-static bool wholeat(QWidget *widget, int pointsize)
+static int half(int pointsize)
+{
+    return (pointsize + 1) / 2;
+}
+
+static bool wraps(const QWidget *widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    return label && label->wordWrap();
+}
+
+// A plain label or a combo box, which draw a text too long for them elided.
+static bool mayelide(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text());
+    return qobject_cast<const QComboBox *>(widget);
+}
+
+// Why the widget's text does not show whole, or "" where it does: by the
+// pixels drawn and, where it may be elided, by the characters drawn.
+static QString notwhole(QWidget *widget)
+{
+    // Drawn first: taking the text away to judge the pixels fits the widget anew.
+    const int hidden = mayelide(widget) ? DrawnText(widget).hidden(textof(widget)) : 0;
+    const PaintedText painted(widget);
+    if (!painted.hastext())
+        return QStringLiteral("no text drawn");
+    const QString cut = painted.cut();
+    if (!cut.isEmpty())
+        return cut;
+    return hidden > 0 ? QStringLiteral("%1 characters not drawn").arg(hidden) : QString();
+}
+
+// Whether the widget's text, drawn at pointsize and, if a label, wrapped or
+// not, shows whole; the widget keeps its font and wrap.
+static bool wholeat(QWidget *widget, int pointsize, bool wrap)
 {
     const QFont fitted = widget->font();
+    const bool fittedwrap = wraps(widget);
+    auto *label = qobject_cast<QLabel *>(widget);
     QFont tried = fitted;
     tried.setPointSize(pointsize);
     widget->setFont(tried);
-    const PaintedText shown(widget);
+    if (label)
+        label->setWordWrap(wrap);
+    const bool whole = notwhole(widget).isEmpty();
     widget->setFont(fitted);
-    return shown.hastext() && shown.cut().isEmpty();
+    if (label)
+        label->setWordWrap(fittedwrap);
+    return whole;
 }
 
 QString shrunkwithroom(QWidget *root, const QSize &screen)
@@ -114,7 +157,7 @@ QString shrunkwithroom(QWidget *root, const QSize &screen)
         if (textof(widget).isEmpty() || fitted.pointSize() * 4 >= pointsize * 3
             || qobject_cast<const QDateTimeEdit *>(widget->parentWidget()))
             continue;
-        if (wholeat(widget, pointsize))
+        if (wholeat(widget, pointsize, wraps(widget)))
             report += describe(widget) + QStringLiteral(" shows whole at %1pt; ").arg(pointsize);
     }
     return report;
@@ -155,30 +198,116 @@ static bool settext(QWidget *widget, const QString &text)
     return true;
 }
 
-QString refitproblem(QWidget *root, const QString &widget, const QString &text, int pointsize)
+// root's label, button or combo box named widget, given text and drawn;
+// null where there is none.
+static QWidget *withtext(QWidget *root, const QString &widget, const QString &text)
 {
     QWidget *shown = root->findChild<QWidget *>(widget);
+    return shown && settext(shown, text) ? shown : nullptr;
+}
+
+// Where a long text went past one line at two thirds of pointsize (below
+// that size, or wrapped though the short text was not): what went wrong
+// there, or "".
+static QString pastoneline(QWidget *shown, int pointsize, bool shortwrap)
+{
+    if (shown->font().pointSize() >= twothirds(pointsize) && wraps(shown) == shortwrap)
+        return QString();
+    if (!mayelide(shown))
+        return describe(shown) + QStringLiteral(" is below two thirds of the table's %1pt").arg(pointsize);
+    if (shown->font().pointSize() < half(pointsize))
+        return describe(shown) + QStringLiteral(" is below half of the table's %1pt").arg(pointsize);
+    // Wrapped at two thirds and drawn on one line, it is drawn as unwrapped.
+    const int oneline = DrawnText(shown).lines() > 1 ? 0 : 1;
+    const int lowest = qMax(twothirds(pointsize), shown->font().pointSize() + oneline);
+    for (int size = pointsize; size >= lowest; --size) {
+        if (wholeat(shown, size, shortwrap))
+            return describe(shown) + QStringLiteral(" though it shows whole on one line at %1pt").arg(size);
+    }
+    return QString();
+}
+
+// Where the text does not show whole: what went wrong, or "" where no size
+// down to the smallest it may take shows it whole and a label's or combo
+// box's text ends with "…".
+static QString cutproblem(QWidget *shown, int pointsize)
+{
+    const QString cut = notwhole(shown);
+    if (cut.isEmpty())
+        return QString();
+    const int smallest = mayelide(shown) ? half(pointsize) : twothirds(pointsize);
+    for (int size = pointsize; size >= smallest; --size) {
+        if (wholeat(shown, size, wraps(shown)))
+            return describe(shown) + QStringLiteral(": %1, though it shows whole at %2pt").arg(cut).arg(size);
+    }
+    if (mayelide(shown) && !DrawnText(shown).text().endsWith(QChar(0x2026)))
+        return describe(shown) + QStringLiteral(": %1, without \u2026 at the end").arg(cut);
+    return QString();
+}
+
+QString refitproblem(QWidget *root, const QString &widget, const QString &text, int pointsize)
+{
     const QString shorttext = QStringLiteral("1");
-    if (!shown || !settext(shown, shorttext))
+    QWidget *shown = withtext(root, widget, shorttext);
+    if (!shown)
         return widget + QStringLiteral(" is no label, button or combo box");
     const int shortsize = shown->font().pointSize();
+    const bool shortwrap = wraps(shown);
     settext(shown, text);
     if (shown->font().pointSize() > pointsize)
         return describe(shown) + QStringLiteral(" is above the table's %1pt").arg(pointsize);
-    const int smallest = twothirds(pointsize);
-    if (shown->font().pointSize() < smallest)
-        return describe(shown) + QStringLiteral(" is below two thirds of the table's %1pt").arg(pointsize);
-    const QString cut = PaintedText(shown).cut();
-    if (!cut.isEmpty()) {
-        for (int size = pointsize; size >= smallest; --size) {
-            if (wholeat(shown, size))
-                return describe(shown) + QStringLiteral(": %1, though it shows whole at %2pt").arg(cut).arg(size);
-        }
-    }
+    QString problem = pastoneline(shown, pointsize, shortwrap);
+    if (problem.isEmpty())
+        problem = cutproblem(shown, pointsize);
+    if (!problem.isEmpty())
+        return problem;
     settext(shown, shorttext);
-    if (shown->font().pointSize() != shortsize)
-        return QStringLiteral("%1 stayed at %2pt after a short text, not %3pt")
-            .arg(widget).arg(shown->font().pointSize()).arg(shortsize);
+    if (shown->font().pointSize() != shortsize || wraps(shown) != shortwrap)
+        return QStringLiteral("%1 stayed at %2pt%3 after a short text, not %4pt")
+            .arg(widget).arg(shown->font().pointSize())
+            .arg(wraps(shown) != shortwrap ? QStringLiteral(" and its wrap") : QString()).arg(shortsize);
+    return QString();
+}
+
+QString notshownwhole(QWidget *root, const QString &widget, const QString &text, int pointsize)
+{
+    QWidget *shown = withtext(root, widget, text);
+    if (!shown)
+        return widget + QStringLiteral(" is no label, button or combo box");
+    if (shown->font().pointSize() < half(pointsize))
+        return describe(shown) + QStringLiteral(" is below half of the table's %1pt").arg(pointsize);
+    const QString cut = notwhole(shown);
+    return cut.isEmpty() ? QString() : describe(shown) + QStringLiteral(": ") + cut;
+}
+
+QString notelided(QWidget *root, const QString &widget, const QString &text)
+{
+    QWidget *shown = withtext(root, widget, text);
+    if (!shown)
+        return widget + QStringLiteral(" is no label, button or combo box");
+    if (textof(shown) != text)
+        return describe(shown) + QStringLiteral(" no longer holds its whole text");
+    const DrawnText drawn(shown);
+    if (!drawn.text().endsWith(QChar(0x2026)) || drawn.hidden(text) == 0)
+        return describe(shown) + QStringLiteral(" drawn as \"%1\"").arg(drawn.text());
+    if (drawn.inkoutside() > 0)
+        return describe(shown) + QStringLiteral(": %1 pixels of ink outside its room").arg(drawn.inkoutside());
+    return QString();
+}
+
+QString listproblem(QComboBox *combo)
+{
+    combo->showPopup();
+    QWidget *list = combo->view()->viewport();
+    const DrawnText drawn(list);
+    combo->hidePopup();
+    QString items;
+    for (int i = 0; i < combo->count(); ++i)
+        items += combo->itemText(i);
+    const int hidden = drawn.hidden(items);
+    if (hidden > 0 || drawn.text().contains(QChar(0x2026)))
+        return QStringLiteral("%1 characters of the items not drawn whole in the list %2 wide: \"%3\"")
+            .arg(hidden).arg(list->width()).arg(drawn.text());
     return QString();
 }
 } // namespace textfitcheck

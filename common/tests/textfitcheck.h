@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+class QComboBox;
 class QWidget;
 
 namespace textfitcheck {
@@ -29,10 +30,22 @@ void addsizerows();
 void addtextrows(const QVector<QPair<QString, QString>> &texts);
 // Sets the text of root's label or button named widget (the one item of a
 // combo box) and draws it, between two short texts: what went wrong, or ""
-// when the text is drawn at no more than pointsize and no less than two
-// thirds of it, shows whole where some size between shows it whole, and
-// the short text gets its size back.
+// when the text is drawn at no more than pointsize; on one line at no less
+// than two thirds of it where some size between shows it whole there; else,
+// a plain label's wrapped and a combo box's text, at no less than half of
+// it; shows whole where some size it may take shows it whole, and elided
+// with "…" where a label or combo box cannot show it whole; and the short
+// text gets its size and wrap back.
 QString refitproblem(QWidget *root, const QString &widget, const QString &text, int pointsize);
+// Sets the text as refitproblem does and draws it: what of it is not drawn
+// whole, or is drawn below half of pointsize; "" where it shows whole.
+QString notshownwhole(QWidget *root, const QString &widget, const QString &text, int pointsize);
+// Sets the text as refitproblem does and draws it: "" where it is drawn
+// elided, with "…" at the end, inside its room, and the widget still holds
+// the whole text; else what is wrong.
+QString notelided(QWidget *root, const QString &widget, const QString &text);
+// Opens the combo box's drop-down list: "" where it draws every item whole.
+QString listproblem(QComboBox *combo);
 }
 
 #endif

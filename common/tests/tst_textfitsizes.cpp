@@ -1,13 +1,16 @@
 #include "buttonskin.h"
 #include "chinesedefaults.h"
 #include "dialogframe.h"
+#include "drawntext.h"
 #include "paintedtext.h"
 #include "qpushbuttonex.h"
 #include "screenfit.h"
 #include "textfit.h"
 #include "textfitcheck.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 // The point sizes the fit gives texts that fit at no size or only in part,
@@ -23,7 +26,29 @@ private slots:
     void severallines();
     void nosizefits_data();
     void nosizefits();
+    void longlabel_data();
+    void longlabel();
+    void backtooneline_data();
+    void backtooneline();
+    void combobox_data();
+    void combobox();
 };
+
+namespace {
+const QString Sentence = QStringLiteral(
+    "When the rain finally stopped, the children ran out into the garden to look for snails, and their "
+    "grandmother watched them from the kitchen window.");
+
+int half(int pointsize)
+{
+    return (pointsize + 1) / 2;
+}
+
+QString describe(const QWidget &widget, const DrawnText &drawn)
+{
+    return QStringLiteral("%1pt, drawn as \"%2\"").arg(widget.font().pointSize()).arg(drawn.text());
+}
+} // namespace
 
 void tst_textfitsizes::initTestCase()
 {
@@ -98,19 +123,148 @@ void tst_textfitsizes::nosizefits_data()
     QTest::newRow("8pt") << 8 << 6;
 }
 
-// A text too long at every size keeps the size at which it reaches least
-// past its room, which for a long line is the smallest size tried: two
-// thirds of the table's size, rounded up.
+// A button's text too long at every size keeps the size at which it
+// reaches least past its room, which for a long line is the smallest size
+// tried: two thirds of the table's size, rounded up.
 void tst_textfitsizes::nosizefits()
 {
     QFETCH(int, pointsize);
     QFETCH(int, smallest);
     QWidget window;
-    QLabel label(QStringLiteral("international organization"), &window);
-    label.resize(40, 40);
+    QPushButton button(QStringLiteral("international organization"), &window);
+    button.resize(40, 40);
+    TextFit::fit(&button, pointsize);
+    QVERIFY2(TextFit::overreach(&button) > 0, "the text fits");
+    QCOMPARE(button.font().pointSize(), smallest);
+}
+
+void tst_textfitsizes::longlabel_data()
+{
+    QTest::addColumn<int>("pointsize");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("sentence 17pt") << 17 << QSize(649, 47) << Sentence << false;
+    QTest::newRow("sentence 11pt") << 11 << QSize(461, 33) << Sentence << false;
+    QTest::newRow("sentence 8pt") << 8 << QSize(360, 26) << Sentence << false;
+    QTest::newRow("name 17pt") << 17 << QSize(159, 33) << QStringLiteral("Theodora Winterbourne") << false;
+    QTest::newRow("three sentences 17pt") << 17 << QSize(649, 47) << Sentence.repeated(3) << true;
+    QTest::newRow("three sentences 8pt") << 8 << QSize(360, 26) << Sentence.repeated(3) << true;
+    QTest::newRow("word 17pt") << 17 << QSize(100, 47) << QStringLiteral("internationalization") << true;
+}
+
+// A label's text that fits on one line at no size down to two thirds of the
+// table's is wrapped at the largest size down to half of it at which it
+// fits; where none fits either, it is drawn at half, elided with "…" at the
+// end inside the label, and the label keeps its whole text.
+void tst_textfitsizes::longlabel()
+{
+    QFETCH(int, pointsize);
+    QFETCH(QSize, size);
+    QFETCH(QString, text);
+    QFETCH(bool, elided);
+    QWidget window;
+    QLabel label(text, &window);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.resize(size);
     TextFit::fit(&label, pointsize);
-    QVERIFY2(TextFit::overreach(&label) > 0, "the text fits");
-    QCOMPARE(label.font().pointSize(), smallest);
+    const DrawnText drawn(&label);
+    QVERIFY2(label.wordWrap(), "not wrapped");
+    QCOMPARE(label.text(), text);
+    QVERIFY2(drawn.inkoutside() == 0, qPrintable(describe(label, drawn)));
+    if (elided) {
+        QCOMPARE(label.font().pointSize(), half(pointsize));
+        QVERIFY2(drawn.text().endsWith(QChar(0x2026)) && drawn.hidden(text) > 0, qPrintable(describe(label, drawn)));
+        return;
+    }
+    QVERIFY2(drawn.hidden(text) == 0 && !drawn.text().contains(QChar(0x2026)), qPrintable(describe(label, drawn)));
+    QVERIFY2(label.font().pointSize() >= half(pointsize), qPrintable(describe(label, drawn)));
+    if (label.font().pointSize() < pointsize) {
+        QFont larger = label.font();
+        larger.setPointSize(label.font().pointSize() + 1);
+        label.setFont(larger);
+        QVERIFY2(TextFit::overreach(&label) > 0, "the text fits wrapped at a larger size");
+    }
+}
+
+void tst_textfitsizes::backtooneline_data()
+{
+    QTest::addColumn<int>("pointsize");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fits at the table's size") << 17 << QStringLiteral("The rain stopped.");
+    QTest::newRow("fits below the table's size") << 17 << QStringLiteral(
+        "When the rain finally stopped, the children ran out.");
+    QTest::newRow("fits at 8pt") << 8 << QStringLiteral("When the rain finally stopped, the children ran out.");
+}
+
+// A label that showed a long text wrapped or elided and then gets a text
+// that fits on one line draws it exactly as a label fitted to that text alone.
+void tst_textfitsizes::backtooneline()
+{
+    QFETCH(int, pointsize);
+    QFETCH(QString, text);
+    QWidget window;
+    QLabel fresh(text, &window);
+    QLabel refitted(Sentence.repeated(3), &window);
+    for (QLabel *label : {&fresh, &refitted})
+        label->setGeometry(0, 0, 420, 30);
+    TextFit::fit(&fresh, pointsize);
+    TextFit::fit(&refitted, pointsize);
+    qInfo("fitted alone at %dpt", fresh.font().pointSize());
+    QVERIFY2(!fresh.wordWrap(), "the text fits on one line at no size down to two thirds");
+    QVERIFY2(refitted.wordWrap(), "the long text is not wrapped");
+    refitted.setText(text);
+    const QImage shown = refitted.grab().toImage();
+    QVERIFY2(!refitted.wordWrap(), "still wrapped");
+    QCOMPARE(refitted.font().pointSize(), fresh.font().pointSize());
+    QVERIFY2(shown == fresh.grab().toImage(), "drawn otherwise than a label fitted to the text alone");
+}
+
+void tst_textfitsizes::combobox_data()
+{
+    QTest::addColumn<int>("pointsize");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("expected");
+    const QString longtitle = QStringLiteral(
+        "Lesson 12 The Old Man Who Planted Trees on the Hills of Provence 种树的老人");
+    QTest::newRow("long 17pt") << 17 << QSize(285, 34) << longtitle << 9;
+    QTest::newRow("long 8pt") << 8 << QSize(158, 19) << longtitle << 4;
+    QTest::newRow("short 17pt") << 17 << QSize(285, 34) << QStringLiteral("Lesson 2 雨天") << 17;
+}
+
+// A combo box's titles that fit on one line at no size down to half of the
+// table's are drawn at half, the current one elided with "…" as far as it
+// fits, while the box keeps the whole title and its drop-down list shows
+// every title whole.
+void tst_textfitsizes::combobox()
+{
+    QFETCH(int, pointsize);
+    QFETCH(QSize, size);
+    QFETCH(QString, title);
+    QFETCH(int, expected);
+    QWidget window;
+    QComboBox combo(&window);
+    combo.resize(size);
+    combo.addItems({QStringLiteral("Lesson 1 雨天午后"), title});
+    combo.setCurrentIndex(1);
+    TextFit::fit(&combo, pointsize);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const DrawnText drawn(&combo);
+    QCOMPARE(combo.font().pointSize(), expected);
+    QCOMPARE(combo.currentText(), title);
+    QVERIFY2(drawn.inkoutside() == 0, qPrintable(describe(combo, drawn)));
+    const bool whole = drawn.hidden(title) == 0 && !drawn.text().contains(QChar(0x2026));
+    QVERIFY2(whole == (expected == pointsize), qPrintable(describe(combo, drawn)));
+    if (!whole) {
+        QVERIFY2(drawn.text().endsWith(QChar(0x2026)), qPrintable(describe(combo, drawn)));
+        const int left = drawn.room().right() - qRound(drawn.inkbounds().right());
+        QVERIFY2(left < combo.fontMetrics().horizontalAdvance(QStringLiteral("W\u2026")),
+                 qPrintable(QStringLiteral("%1 pixels left free: ").arg(left) + describe(combo, drawn)));
+    }
+    const QString list = textfitcheck::listproblem(&combo);
+    QVERIFY2(list.isEmpty(), qPrintable(list));
 }
 
 QTEST_MAIN(tst_textfitsizes)

@@ -1,5 +1,6 @@
 #include "textfit.h"
 
+#include "elidingstyle.h"
 #include "qpushbuttonex.h"
 #include "textrefit.h"
 
@@ -19,6 +20,7 @@
 
 namespace {
 const char *const TableSize = "tablepointsize";
+const char *const FormWrap = "formwordwrap";
 
 // A text is drawn line by line.
 QStringList lines(const QString &text)
@@ -82,10 +84,9 @@ QRegion placedink(const QFontMetrics &metrics, const QString &text, const QRect 
 // How many pixels the text reaches past area: its advance past the width,
 // its glyphs past the height, and its glyphs past the sides the alignment
 // does not hold them to (a pixel in from those). 0 where it fits.
-int textoverreach(const QWidget *widget, const QString &text, const QRect &area,
+int textoverreach(const QFontMetrics &metrics, const QString &text, const QRect &area,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    const QFontMetrics metrics = widget->fontMetrics();
     const QSize needed = metrics.size(0, text);
     const bool severallines = text.contains(QLatin1Char('\n'));
     int past = qMax(0, needed.width() - area.width())
@@ -112,7 +113,7 @@ int pixels(const QRegion &region)
 int skinnedoverreach(const QPushButtonEx *button)
 {
     const QRect area = button->textarea();
-    const int past = textoverreach(button, button->text(), area, button->textalignment());
+    const int past = textoverreach(button->fontMetrics(), button->text(), area, button->textalignment());
     if (button->mask().isEmpty())
         return past;
     const QRegion ink = placedink(button->fontMetrics(), button->text(), area, button->textalignment());
@@ -151,12 +152,8 @@ int labeloverreach(const QLabel *label)
     const QRect area = labelarea(label);
     if (text.isEmpty())
         return 0;
-    if (!label->wordWrap())
-        return textoverreach(label, text, area, label->alignment());
-    const QFontMetrics metrics = label->fontMetrics();
-    const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, text);
-    return qMax(0, needed.width() - area.width())
-           + heightpast(metrics, text, needed.height(), area, label->alignment(), true);
+    const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+    return TextFit::overreach(label->fontMetrics(), text, area, int(label->alignment()) | wrap);
 }
 
 // An indicator, its spacing and the text, as the style lays out a check or radio button.
@@ -164,7 +161,7 @@ int indicatoroverreach(const QAbstractButton *button, QStyle::PixelMetric indica
 {
     const int taken = button->style()->pixelMetric(indicator, nullptr, button)
                       + button->style()->pixelMetric(spacing, nullptr, button) + 2;
-    return textoverreach(button, button->text(), button->rect().adjusted(taken, 0, 0, 0));
+    return textoverreach(button->fontMetrics(), button->text(), button->rect().adjusted(taken, 0, 0, 0));
 }
 
 int buttonoverreach(const QAbstractButton *button)
@@ -178,8 +175,8 @@ int buttonoverreach(const QAbstractButton *button)
     if (qobject_cast<const QCheckBox *>(button))
         return indicatoroverreach(button, QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing);
     const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 2;
-    return textoverreach(button, button->text(), button->rect().adjusted(frame, frame, -frame, -frame),
-                         Qt::AlignCenter);
+    return textoverreach(button->fontMetrics(), button->text(),
+                         button->rect().adjusted(frame, frame, -frame, -frame), Qt::AlignCenter);
 }
 
 QRect editarea(const QWidget *edit, bool frame)
@@ -209,7 +206,8 @@ int spinboxoverreach(const QAbstractSpinBox *spinbox)
     option.buttonSymbols = spinbox->buttonSymbols();
     const QRect field = spinbox->style()->subControlRect(QStyle::CC_SpinBox, &option,
                                                          QStyle::SC_SpinBoxEditField, spinbox);
-    return textoverreach(spinbox, widesttext(spinbox), field.adjusted(2, 0, -2, 0), spinbox->alignment());
+    return textoverreach(spinbox->fontMetrics(), widesttext(spinbox), field.adjusted(2, 0, -2, 0),
+                         spinbox->alignment());
 }
 
 int comboboxoverreach(const QComboBox *combo)
@@ -224,7 +222,7 @@ int comboboxoverreach(const QComboBox *combo)
                                                        QStyle::SC_ComboBoxEditField, combo);
     int past = 0;
     for (int i = 0; i < combo->count(); ++i)
-        past += textoverreach(combo, combo->itemText(i), field.adjusted(2, 0, -2, 0));
+        past += textoverreach(combo->fontMetrics(), combo->itemText(i), field.adjusted(2, 0, -2, 0));
     return past;
 }
 
@@ -238,6 +236,7 @@ QWidget *editowner(const QWidget *widget)
         return parent;
     return nullptr;
 }
+
 void setpointsize(QWidget *widget, int pointsize)
 {
     QFont font = widget->font();
@@ -245,12 +244,22 @@ void setpointsize(QWidget *widget, int pointsize)
     widget->setFont(font);
 }
 
-// The largest size from pointsize down to two thirds of it, rounded up, at
-// which the widget's text fits; where none does, the largest at which it
-// reaches least past its room.
-int bestsize(QWidget *widget, int pointsize)
+// The smallest whole point sizes not below two thirds and half of pointsize.
+int twothirds(int pointsize)
 {
-    const int smallest = (2 * pointsize + 2) / 3;
+    return (2 * pointsize + 2) / 3;
+}
+
+int half(int pointsize)
+{
+    return (pointsize + 1) / 2;
+}
+
+// Gives the widget the largest size from pointsize down to smallest at which
+// its text fits; where none does, the largest at which it reaches least past
+// its room. Returns how far it reaches past at that size.
+int shrink(QWidget *widget, int pointsize, int smallest)
+{
     int best = pointsize;
     int leastpast = std::numeric_limits<int>::max();
     for (int size = pointsize; size >= smallest && leastpast > 0; --size) {
@@ -261,7 +270,34 @@ int bestsize(QWidget *widget, int pointsize)
             leastpast = past;
         }
     }
-    return best;
+    if (widget->font().pointSize() != best)
+        setpointsize(widget, best);
+    return leastpast;
+}
+
+void setwordwrap(QLabel *label, bool wrap)
+{
+    if (label->wordWrap() != wrap)
+        label->setWordWrap(wrap);
+}
+
+// The label's word wrap as it was before its first fit.
+bool formwordwrap(QLabel *label)
+{
+    if (!label->property(FormWrap).isValid())
+        label->setProperty(FormWrap, label->wordWrap());
+    return label->property(FormWrap).toBool();
+}
+
+// For a text that fits at no size down to two thirds of pointsize: a label
+// wraps it within its own rectangle, a label or combo box goes down to half
+// of pointsize, and where it fits at none of those either, draws it elided.
+void fitlonger(QWidget *widget, int pointsize)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        setwordwrap(label, true);
+    if (shrink(widget, pointsize, half(pointsize)) > 0)
+        ElidingStyle::apply(widget);
 }
 } // namespace
 
@@ -272,9 +308,11 @@ void TextFit::fit(QWidget *widget, int pointsize)
         return;
     }
     widget->setProperty(TableSize, pointsize);
-    const int best = bestsize(widget, pointsize);
-    if (widget->font().pointSize() != best)
-        setpointsize(widget, best);
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (label)
+        setwordwrap(label, formwordwrap(label));
+    if (shrink(widget, pointsize, twothirds(pointsize)) > 0 && (label || qobject_cast<QComboBox *>(widget)))
+        fitlonger(widget, pointsize);
     if (QLineEdit *inner = widget->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
         setpointsize(inner, widget->font().pointSize());
     TextRefit::watch(widget);
@@ -297,11 +335,20 @@ int TextFit::overreach(const QWidget *widget)
         const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
         if (editowner(edit) || text.isEmpty())
             return 0;
-        return textoverreach(edit, text, editarea(edit, edit->hasFrame()), edit->alignment());
+        return textoverreach(edit->fontMetrics(), text, editarea(edit, edit->hasFrame()), edit->alignment());
     }
     if (const auto *spinbox = qobject_cast<const QAbstractSpinBox *>(widget))
         return spinboxoverreach(spinbox);
     if (const auto *combo = qobject_cast<const QComboBox *>(widget))
         return comboboxoverreach(combo);
     return 0;
+}
+
+int TextFit::overreach(const QFontMetrics &metrics, const QString &text, const QRect &area, int flags)
+{
+    const Qt::Alignment alignment(flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask));
+    if (!(flags & Qt::TextWordWrap))
+        return textoverreach(metrics, text, area, alignment);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, text);
+    return qMax(0, needed.width() - area.width()) + heightpast(metrics, text, needed.height(), area, alignment, true);
 }

@@ -5,6 +5,7 @@
 #include "textfitcheck.h"
 #include "widget.h"
 
+#include <QComboBox>
 #include <QtTest>
 
 class tst_textfit : public QObject
@@ -19,7 +20,27 @@ private slots:
     void readable();
     void settext_data();
     void settext();
+    void wholetexts_data();
+    void wholetexts();
+    void overlong_data();
+    void overlong();
+    void lessontitle_data();
+    void lessontitle();
 };
+
+namespace {
+const QString Sentence147 = QStringLiteral(
+    "When the rain finally stopped, the children ran out into the garden to look for snails, and their "
+    "grandmother watched them from the kitchen window.");
+const QString Sentence152 = QStringLiteral(
+    "My brother, who has always wanted to be a pilot, spent the whole summer building a model aeroplane out "
+    "of balsa wood, glue and some very old newspapers.");
+const QString Sentence160 = QStringLiteral(
+    "Although the museum was crowded on Saturday morning, we managed to see the old maps, the Roman coins "
+    "and the dinosaur bones before we went home for a big lunch.");
+const QString LongTitle = QStringLiteral(
+    "Lesson 12 The Old Man Who Planted Trees on the Hills of Provence 种树的老人");
+} // namespace
 
 void tst_textfit::initTestCase()
 {
@@ -99,6 +120,10 @@ void tst_textfit::settext_data()
         {"label_96", QStringLiteral("读作 [ʃn]，如 station, nation, organization, information")},
         {"label_29", sentence},
         {"label_28", translation},
+        {"label_46 long", Sentence160},
+        {"label_29 long", Sentence152},
+        {"label_5 long", QStringLiteral("Alexandrina Winterbourne")},
+        {"comboBox long", LongTitle},
     });
 }
 
@@ -112,7 +137,78 @@ void tst_textfit::settext()
     QFETCH(QString, text);
     ScreenFit::setscreen(screen);
     Widget window;
-    const QString problem = textfitcheck::refitproblem(&window, widget, text, ScreenFit::choose(screen, 0).fontsize);
+    const QString name = widget.section(QLatin1Char(' '), 0, 0);
+    const QString problem = textfitcheck::refitproblem(&window, name, text, ScreenFit::choose(screen, 0).fontsize);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void tst_textfit::wholetexts_data()
+{
+    textfitcheck::addtextrows({
+        {"label_46 147", Sentence147},
+        {"label_46 152", Sentence152},
+        {"label_46 160", Sentence160},
+        {"label_29 147", Sentence147},
+        {"label_29 152", Sentence152},
+        {"label_5 21", QStringLiteral("Theodora Winterbourne")},
+        {"label_5 24", QStringLiteral("Alexandrina Winterbourne")},
+    });
+}
+
+// The example and answer sentences and the user's name that a learner must
+// read show whole, on one line or wrapped, at half the table's size or more.
+void tst_textfit::wholetexts()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, widget);
+    QFETCH(QString, text);
+    ScreenFit::setscreen(screen);
+    Widget window;
+    const QString name = widget.section(QLatin1Char(' '), 0, 0);
+    const QString problem = textfitcheck::notshownwhole(&window, name, text, ScreenFit::choose(screen, 0).fontsize);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void tst_textfit::overlong_data()
+{
+    textfitcheck::addtextrows({
+        {"label_46", (Sentence160 + ' ').repeated(4)},
+        {"label_29", (Sentence160 + ' ').repeated(4)},
+        {"label_5", QStringLiteral("Theodora Winterbourne ").repeated(4)},
+        {"comboBox", LongTitle},
+    });
+}
+
+// A text too long to show whole at half the table's size is drawn elided,
+// with "…" at the end and inside the widget, which keeps the whole text.
+void tst_textfit::overlong()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, widget);
+    QFETCH(QString, text);
+    ScreenFit::setscreen(screen);
+    Widget window;
+    const QString problem = textfitcheck::notelided(&window, widget, text);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void tst_textfit::lessontitle_data()
+{
+    textfitcheck::addsizerows();
+}
+
+// The drop-down list of lesson titles shows every title whole.
+void tst_textfit::lessontitle()
+{
+    QFETCH(QSize, screen);
+    ScreenFit::setscreen(screen);
+    Widget window;
+    auto *titles = window.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    QVERIFY2(titles, "no comboBox");
+    titles->addItems({QStringLiteral("Lesson 1 A slow rainy afternoon 雨天午后"), LongTitle,
+                      QStringLiteral("Lesson 13 种树的人")});
+    titles->grab();
+    const QString problem = textfitcheck::listproblem(titles);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
