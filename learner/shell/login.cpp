@@ -7,9 +7,7 @@
 #include "saveleftovers.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QThread>
 
 void Widget::on_pushButton_2_clicked()
 {
@@ -51,59 +49,17 @@ void Widget::on_pushButton_2_clicked()
         userlock.reset();
 }
 
-namespace {
-// How long a lock file may lie empty: its writer fills it at once.
-const int StaleTime = 100;
-
-// A learner makes its lock as a plain file; it makes none where a folder, a
-// link or anything else lies under the lock's name, and leaves that alone.
-bool notalock(const QString &name)
-{
-    const QFileInfo at(name);
-    return at.isSymLink() || (at.exists() && !at.isFile());
-}
-
-// Whether the lock is ours now, or cannot be made: no holder keeps us out.
-bool unheld(QLockFile &lock)
-{
-    return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
-}
-
-// A lock that names no process is being written, or its writer was killed
-// before it wrote: it is given the stale time to name one.
-void awaitholder(const QLockFile &lock)
-{
-    const QDeadlineTimer deadline(StaleTime);
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    while (!lock.getLockInfo(&pid, &host, &program) && !deadline.hasExpired())
-        QThread::msleep(10);
-}
-} // namespace
-
 // A user is logged in in one running learner at a time: the lock beside the
-// user file is held from login to logout. A learner keeps its lock file
-// locked while it runs, so one that nobody keeps locked was left by a killed
-// learner and is taken over. Where no lock can be made, nobody is locked out.
+// user file is held from login to logout.
 bool Widget::lockuser(const QString &path)
 {
     const QFileInfo file(QFileInfo(path).canonicalFilePath());
-    const QString name = file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".inuse");
     userlock.reset();
-    if (notalock(name))
-        return true;
-    std::unique_ptr<QLockFile> lock(new QLockFile(name));
-    // Its holder tells whether it is held, never its age.
-    lock->setStaleLockTime(0);
-    if (!unheld(*lock)) {
-        awaitholder(*lock);
-        // Goes only when nobody keeps it locked.
-        lock->removeStaleLockFile();
-        if (!unheld(*lock))
-            return false;
-    }
-    userlock.reset(lock->isLocked() ? lock.release() : nullptr);
+    std::unique_ptr<UserLock> lock(
+        new UserLock(file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".inuse")));
+    if (lock->heldelsewhere())
+        return false;
+    userlock = std::move(lock);
     return true;
 }
 

@@ -7,7 +7,6 @@
 
 #include <QBitmap>
 #include <QList>
-#include <QLockFile>
 #include <QPixmap>
 #include <QSet>
 #include <QStringList>
@@ -19,6 +18,7 @@
 #include "muser.h"
 #include "showno.h"
 #include "studyclock.h"
+#include "userlock.h"
 
 class QFrameEx;
 class QGraphicsScene;
@@ -420,7 +420,7 @@ private:
     QStringList usrpaths;
     int usrdefault;
     // Held while the user is logged in (lockuser).
-    std::unique_ptr<QLockFile> userlock;
+    std::unique_ptr<UserLock> userlock;
     QList<int> duelist;
     QStringList curitem;
     QList<int> linklist;

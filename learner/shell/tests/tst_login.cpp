@@ -2,7 +2,9 @@
 #include "dialogdriver.h"
 #include "endedsave.h"
 #include "fd_dialog.h"
+#include "fileevents.h"
 #include "muser.h"
+#include "pipeunblocker.h"
 #include "shownpicture.h"
 #include "testfiles.h"
 #include "testpictures.h"
@@ -17,13 +19,17 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QSysInfo>
 #include <QtTest>
 
 #include <sys/file.h>
+#include <sys/fsuid.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testfiles::readall;
 using testfiles::readini;
@@ -57,6 +63,7 @@ private slots:
     void userinuse();
     void stalelock_data();
     void stalelock();
+    void killedholder();
     void lockname_data();
     void lockname();
     void failedsave_data();
@@ -68,6 +75,9 @@ private slots:
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
+    // Readies the folder and the lock at lockpath for a login as account
+    // (below).
+    bool giveaccount(int account, const QString &lockpath);
     template<typename T>
     T *find(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
     QStackedWidget *stack() const { return find<QStackedWidget>("stackedWidget"); }
@@ -766,23 +776,86 @@ void tst_login::userinuse()
              qPrintable("the user was refused after logging out elsewhere: " + message));
 }
 
+// Who logs in beside a lock: the account that runs the test, the owner of
+// the lock, or another account than the lock's. Root passes every file
+// permission; only another file system user does not: as root, the login
+// of the last two runs as nobody, and a lock of its own goes to nobody.
+enum Account { ThisAccount, LockOwner, AnotherAccount };
+static const uid_t Nobody = 65534;
+
+static bool asroot()
+{
+    return geteuid() == 0;
+}
+
+bool tst_login::giveaccount(int account, const QString &lockpath)
+{
+    if (!asroot() || account == ThisAccount)
+        return true;
+    return chmod(QFile::encodeName(dir->path()).constData(), 0777) == 0
+        && chmod(QFile::encodeName(path("u.zbu")).constData(), 0644) == 0
+        && chmod(QFile::encodeName(path("book.zemBook")).constData(), 0644) == 0
+        && (account == AnotherAccount || lchown(QFile::encodeName(lockpath).constData(), Nobody, Nobody) == 0);
+}
+
+// This thread's file operations are the login's account's until the result
+// goes (setfsuid).
+static auto loginaccount(int account)
+{
+    const int previous = asroot() && account != ThisAccount ? setfsuid(Nobody) : -1;
+    return qScopeGuard([previous]() {
+        if (previous >= 0)
+            setfsuid(previous);
+    });
+}
+
+// What lies at path, followed through links, to tell whether it was touched;
+// of a file its size and first bytes.
+static QString lying(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("link to ") + info.symLinkTarget() + QStringLiteral(": ") + lying(info.symLinkTarget());
+    if (info.isDir())
+        return QStringLiteral("folder of ") + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(',');
+    QFile file(path);
+    if (info.isFile() && file.open(QIODevice::ReadOnly))
+        return QStringLiteral("file of %1 bytes: ").arg(info.size()) + QString::fromLatin1(file.read(64).toHex());
+    return info.exists() ? QStringLiteral("something") : QStringLiteral("nothing");
+}
+
 void tst_login::stalelock_data()
 {
     QTest::addColumn<QByteArray>("lock");
     QTest::addColumn<int>("age");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("account");
+    QTest::addColumn<bool>("pipebeside");
     // What QLockFile writes: the holder's process id, program and host.
-    QTest::newRow("holder killed") << QByteArray::number((1 << 22) + 1) + "\nlearner\n<host>\n" << 0;
-    QTest::newRow("id taken by another program") << QByteArray("<sleep>\nlearner\n<host>\n") << 0;
-    QTest::newRow("holder killed before writing it") << QByteArray() << 1;
-    QTest::newRow("holder killed before writing it, just now") << QByteArray() << 0;
+    const QByteArray killed = QByteArray::number((1 << 22) + 1) + "\nlearner\n<host>\n";
+    QTest::newRow("holder killed") << killed << 0 << 0644 << int(ThisAccount) << false;
+    QTest::newRow("id taken by another program")
+        << QByteArray("<sleep>\nlearner\n<host>\n") << 0 << 0644 << int(ThisAccount) << false;
+    QTest::newRow("holder killed before writing it") << QByteArray() << 1 << 0644 << int(ThisAccount) << false;
+    QTest::newRow("holder killed before writing it, just now")
+        << QByteArray() << 0 << 0644 << int(ThisAccount) << false;
+    // QLockFile takes a lock over through a second one of this name.
+    QTest::newRow("holder killed, a pipe at .rmlock") << killed << 0 << 0644 << int(ThisAccount) << true;
+    QTest::newRow("holder killed, read-only") << killed << 0 << 0444 << int(LockOwner) << false;
+    QTest::newRow("holder of another account killed") << killed << 0 << 0644 << int(AnotherAccount) << false;
 }
 
-// The lock a killed learner left locks nobody out, however young, and goes
-// at logout.
+// The lock a killed learner left locks nobody out, however young, whoever
+// made it and whatever lies beside it, and goes at logout.
 void tst_login::stalelock()
 {
     QFETCH(QByteArray, lock);
     QFETCH(int, age);
+    QFETCH(int, mode);
+    QFETCH(int, account);
+    QFETCH(bool, pipebeside);
+    if (account == AnotherAccount && !asroot())
+        QSKIP("only root makes a lock of another account");
     QProcess sleeper;
     sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     QVERIFY2(sleeper.waitForStarted(), "no process to take the id");
@@ -795,52 +868,84 @@ void tst_login::stalelock()
                  && file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime),
              "could not plant the lock");
     file.close();
+    const QString beside = lockpath + QStringLiteral(".rmlock");
+    QVERIFY2(chmod(QFile::encodeName(lockpath).constData(), mode_t(mode)) == 0 && giveaccount(account, lockpath)
+                 && (!pipebeside || mkfifo(QFile::encodeName(beside).constData(), 0600) == 0),
+             "could not plant the lock");
+    const QString besidebefore = lying(beside);
     start({path("u.zbu")}, 0);
-    const QString message = loginanswered(QStringLiteral("pw"));
-    sleeper.kill();
-    sleeper.waitForFinished();
-    QVERIFY2(message.isEmpty(), qPrintable("the login showed " + message));
-    QVERIFY2(stack()->currentIndex() != 0, "the stale lock kept the user out");
-    QVERIFY(click("pushButton_4"));
+    const FileEvents opened(beside, IN_OPEN);
+    QVERIFY2(opened.watching() || !pipebeside, "could not watch the pipe");
+    {
+        const PipeUnblocker unblocker(beside);
+        const auto as = loginaccount(account);
+        const QString message = loginanswered(QStringLiteral("pw"));
+        sleeper.kill();
+        sleeper.waitForFinished();
+        QVERIFY2(message.isEmpty(), qPrintable("the login showed " + message));
+        QVERIFY2(stack()->currentIndex() != 0, "the stale lock kept the user out");
+        QVERIFY(click("pushButton_4"));
+        QCOMPARE(stack()->currentIndex(), 0);
+    }
+    QVERIFY2(!QFile::exists(lockpath), "the lock stayed after the logout");
+    QVERIFY2(!opened.any(), "the login opened the pipe beside the lock");
+    QCOMPARE(lying(beside), besidebefore);
+}
+
+// A lock keeps the user out while the process that holds it runs, whatever
+// process it is, and no longer once that is killed.
+void tst_login::killedholder()
+{
+    QVERIFY(testfiles::writereader(path("u.zbu"), QStringLiteral("U")));
+    const QString lockpath = path(".u.zbu.inuse");
+    QProcess holder;
+    // flock holds the lock itself, not the command it runs (-o).
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-o"), lockpath, QStringLiteral("sh"), QStringLiteral("-c"),
+                                           QStringLiteral("echo held; exec cat")});
+    QVERIFY2(holder.waitForReadyRead(), "no process took the lock");
+    start({path("u.zbu")}, 0);
+    QCOMPARE(loginmessage(QStringLiteral("pw")), QStringLiteral("该用户正在使用中"));
     QCOMPARE(stack()->currentIndex(), 0);
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    const QString message = loginanswered(QStringLiteral("pw"));
+    QVERIFY2(message.isEmpty() && stack()->currentIndex() != 0,
+             qPrintable("the killed holder kept the user out: " + message));
+    QVERIFY(click("pushButton_4"));
     QVERIFY2(!QFile::exists(lockpath), "the lock stayed after the logout");
 }
 
-enum LockName { Folder, DanglingLink, FileLink, Pipe, Held, BeingWritten };
+enum LockName { Folder, DanglingLink, FileLink, Pipe, Held, BeingWritten, HeldByAnotherAccount, Unreadable, Large };
 
 void tst_login::lockname_data()
 {
     QTest::addColumn<int>("name");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("folder") << int(Folder) << false;
-    QTest::newRow("link to nothing") << int(DanglingLink) << false;
-    QTest::newRow("link to a file") << int(FileLink) << false;
-    QTest::newRow("pipe") << int(Pipe) << false;
-    QTest::newRow("held by a running learner") << int(Held) << true;
-    QTest::newRow("being written by a running learner") << int(BeingWritten) << true;
-}
-
-// What lies at path, followed through links, to tell whether it was touched.
-static QString lying(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return QStringLiteral("link to ") + info.symLinkTarget() + QStringLiteral(": ") + lying(info.symLinkTarget());
-    if (info.isDir())
-        return QStringLiteral("folder of ") + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(',');
-    if (info.isFile())
-        return QStringLiteral("file of ") + QString::fromUtf8(readall(path).toHex());
-    return info.exists() ? QStringLiteral("something") : QStringLiteral("nothing");
+    QTest::addColumn<int>("account");
+    QTest::newRow("folder") << int(Folder) << false << int(ThisAccount);
+    QTest::newRow("link to nothing") << int(DanglingLink) << false << int(ThisAccount);
+    QTest::newRow("link to a file") << int(FileLink) << false << int(ThisAccount);
+    QTest::newRow("pipe") << int(Pipe) << false << int(ThisAccount);
+    QTest::newRow("held by a running learner") << int(Held) << true << int(ThisAccount);
+    QTest::newRow("being written by a running learner") << int(BeingWritten) << true << int(ThisAccount);
+    QTest::newRow("held by a running learner of another account")
+        << int(HeldByAnotherAccount) << true << int(AnotherAccount);
+    QTest::newRow("unreadable") << int(Unreadable) << false << int(LockOwner);
+    QTest::newRow("2 GiB file") << int(Large) << false << int(ThisAccount);
 }
 
 // Only a running learner's lock keeps the user out; anything else at the
-// lock's name lets the user in and stays as it was.
+// lock's name lets the user in, is never read and stays as it was.
 void tst_login::lockname()
 {
     QFETCH(int, name);
     QFETCH(bool, refused);
+    QFETCH(int, account);
+    if (account == AnotherAccount && !asroot())
+        QSKIP("only root makes a lock of another account");
     QVERIFY(testfiles::writereader(path("u.zbu"), QStringLiteral("U")));
     const QString lockpath = path(".u.zbu.inuse");
+    const QByteArray lockname = QFile::encodeName(lockpath);
     QLockFile held(lockpath);
     QFile written(lockpath);
     switch (name) {
@@ -854,28 +959,45 @@ void tst_login::lockname()
         QVERIFY(testfiles::writeall(path("x"), "x") && QFile::link(path("x"), lockpath));
         break;
     case Pipe:
-        QVERIFY(mkfifo(QFile::encodeName(lockpath).constData(), 0600) == 0);
+        QVERIFY(mkfifo(lockname.constData(), 0600) == 0);
         break;
     case Held:
         QVERIFY(held.tryLock(0));
         break;
     case BeingWritten:
+    case HeldByAnotherAccount:
         // Made and locked, its process id not written yet.
-        QVERIFY(written.open(QIODevice::WriteOnly) && flock(written.handle(), LOCK_EX | LOCK_NB) == 0);
+        QVERIFY(written.open(QIODevice::WriteOnly) && chmod(lockname.constData(), 0644) == 0
+                && flock(written.handle(), LOCK_EX | LOCK_NB) == 0);
+        break;
+    case Unreadable:
+        QVERIFY(testfiles::writeall(lockpath, "1\nlearner\n") && chmod(lockname.constData(), 0) == 0);
+        break;
+    case Large:
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.resize(qint64(2) << 30));
+        written.close();
         break;
     }
+    QVERIFY2(giveaccount(account, lockpath), "could not give the lock its owner");
     const QString before = lying(lockpath);
     start({path("u.zbu")}, 0);
-    const QString message = loginanswered(QStringLiteral("pw"));
-    if (refused) {
-        QCOMPARE(message, QStringLiteral("该用户正在使用中"));
-        QCOMPARE(stack()->currentIndex(), 0);
-    } else {
-        QVERIFY2(message.isEmpty() && stack()->currentIndex() != 0,
-                 qPrintable("the user was kept out: " + message));
-        QVERIFY(click("pushButton_4"));
-        QCOMPARE(stack()->currentIndex(), 0);
+    const FileEvents read(lockpath, IN_ACCESS);
+    QVERIFY2(read.watching() || name == DanglingLink, "could not watch the lock's name");
+    {
+        const PipeUnblocker unblocker(lockpath);
+        const auto as = loginaccount(account);
+        const QString message = loginanswered(QStringLiteral("pw"));
+        if (refused) {
+            QCOMPARE(message, QStringLiteral("该用户正在使用中"));
+            QCOMPARE(stack()->currentIndex(), 0);
+        } else {
+            QVERIFY2(message.isEmpty() && stack()->currentIndex() != 0,
+                     qPrintable("the user was kept out: " + message));
+            QVERIFY(click("pushButton_4"));
+            QCOMPARE(stack()->currentIndex(), 0);
+        }
     }
+    QVERIFY2(!read.any(), "the login read what lies at the lock's name");
     QCOMPARE(lying(lockpath), before);
 }
 
