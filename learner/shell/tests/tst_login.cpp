@@ -4,7 +4,7 @@
 #include "fd_dialog.h"
 #include "fileevents.h"
 #include "muser.h"
-#include "pipeunblocker.h"
+#include "openpipe.h"
 #include "shownpicture.h"
 #include "testfiles.h"
 #include "testpictures.h"
@@ -874,10 +874,10 @@ void tst_login::stalelock()
              "could not plant the lock");
     const QString besidebefore = lying(beside);
     start({path("u.zbu")}, 0);
+    const OpenPipe ends(beside);
     const FileEvents opened(beside, IN_OPEN);
     QVERIFY2(opened.watching() || !pipebeside, "could not watch the pipe");
     {
-        const PipeUnblocker unblocker(beside);
         const auto as = loginaccount(account);
         const QString message = loginanswered(QStringLiteral("pw"));
         sleeper.kill();
@@ -981,10 +981,10 @@ void tst_login::lockname()
     QVERIFY2(giveaccount(account, lockpath), "could not give the lock its owner");
     const QString before = lying(lockpath);
     start({path("u.zbu")}, 0);
+    const OpenPipe ends(lockpath);
     const FileEvents read(lockpath, IN_ACCESS);
     QVERIFY2(read.watching() || name == DanglingLink, "could not watch the lock's name");
     {
-        const PipeUnblocker unblocker(lockpath);
         const auto as = loginaccount(account);
         const QString message = loginanswered(QStringLiteral("pw"));
         if (refused) {
