@@ -5,9 +5,10 @@
 // through: the blocks of their scans, or the bytes of their entropy-coded
 // data. The pictures are written here with libjpeg, and into folder when
 // given; each is timed on both routes in turn, round after round, and the
-// median printed with its ratio to the progressive camera photo's on the
-// same route. (The banner downloads no picture over 4 MiB; larger ones are
-// timed on its route all the same.)
+// median printed with its ratio to the first picture's on the same route:
+// a 12-megapixel progressive phone photo at quality 85. (The banner
+// downloads no picture over 4 MiB; larger ones are timed on its route all
+// the same.)
 
 #include "ad.h"
 #include "dialogframe.h"
@@ -117,9 +118,10 @@ void setscript(jpeg_compress_struct &info, const QVector<Scan> &script, std::vec
     }
 }
 
-// What each block holds: nothing, only its last coefficient, or every
-// coefficient 1 or -1 (the most coefficients a byte of data can hold).
-enum Fill { Empty, LastSet, Dense };
+// What each block holds: nothing, only its last coefficient, every
+// coefficient 1 or -1 (the most coefficients a byte of data can hold), or
+// every coefficient 1000 or -1000.
+enum Fill { Empty, LastSet, Dense, Large };
 
 // A picture written coefficient by coefficient, in the scans of script
 // (one sequential scan when empty), every block filled as fill says; its
@@ -157,9 +159,10 @@ QByteArray coefficients(int width, int height, int coding, const QVector<Scan> &
             for (int x = 0; x < blocks.at(c).width(); ++x) {
                 std::fill(std::begin(row[0][x]), std::end(row[0][x]), JCOEF(0));
                 row[0][x][DCTSIZE2 - 1] = fill == LastSet ? 1 : 0;
-                if (fill == Dense) {
+                if (fill == Dense || fill == Large) {
+                    const JCOEF magnitude = fill == Dense ? 1 : 1000;
                     for (JCOEF &coefficient : row[0][x])
-                        coefficient = signs.bounded(2) ? 1 : -1;
+                        coefficient = signs.bounded(2) ? magnitude : JCOEF(-magnitude);
                 }
             }
         }
@@ -270,7 +273,8 @@ struct Picture
     std::function<QByteArray()> make;
 };
 
-// The progressive camera photo first: the others are measured against it.
+// A 12-megapixel progressive phone photo at quality 85 first: the others
+// are measured against it.
 // Then camera photos up to the largest that show, pictures the work budget
 // refuses, pictures near it, pictures of the densest data within the
 // banner's bytes and at the largest sizes the caps took before data
@@ -278,6 +282,7 @@ struct Picture
 QVector<Picture> pictures()
 {
     return {
+        {"phone 4000x3000 progressive, quality 85", [] { return photo(4000, 3000, Progressive, 85); }},
         {"camera 4000x3000 progressive", [] { return photo(4000, 3000, Progressive); }},
         {"camera 4000x3000 baseline", [] { return photo(4000, 3000, Baseline); }},
         {"camera 4000x3000 progressive, quality 95", [] { return photo(4000, 3000, Progressive, 95); }},
@@ -330,6 +335,12 @@ QVector<Picture> pictures()
          [] { return banneronly([](int side) { return coefficients(side, side, Progressive, approximations(3, 0), Dense); }); }},
         {"banner +-1 arithmetic",
          [] { return banneronly([](int side) { return coefficients(side, side, Arithmetic, {}, Dense); }); }},
+        {"banner +-1000 arithmetic gray progressive",
+         [] {
+             return banneronly([](int side) { return coefficients(side, side, Progressive | Arithmetic | Gray, {}, Large); });
+         }},
+        {"banner +-1000 gray progressive",
+         [] { return banneronly([](int side) { return coefficients(side, side, Progressive | Gray, {}, Large); }); }},
         {"noise 4:4:4 baseline 8456x8456", [] { return noise(8456, 8456, Full); }},
         {"noise 4:2:0 baseline 11584x11584", [] { return noise(11584, 11584, Baseline); }},
         {"noise 4:4:4 progressive 3344x3344", [] { return noise(3344, 3344, Progressive | Full); }},
