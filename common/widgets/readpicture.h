@@ -21,6 +21,11 @@ class QString;
 // entropy-coded data, stay within a budget of about two and a half times a
 // 12-megapixel progressive camera photo's.
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
+// The work one JPEG may take, on every route: two and a half times what a
+// 4000x3000 progressive camera photo takes, a little more than the largest
+// progressive one within the coefficient budget at quality 95. No picture
+// within it takes much more than three times as long as that 4000x3000 one.
+constexpr qint64 MaxJpegWork = qint64(7) << 26;
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one that is too large. With a valid shown size, neither side
