@@ -275,15 +275,21 @@ QByteArray banneronly(const std::function<QByteArray(int)> &make)
     return bytes;
 }
 
-// The picture make draws for the largest n, a multiple of step, whose work
-// stays within the budget; its work grows as n to the power given.
+// Whether a JPEG's work and the coefficients it holds are within the caps.
+bool withinbudget(const JpegCost &cost)
+{
+    return cost.work <= MaxJpegWork && cost.coefficientbytes <= 4 * MaxPicturePixels;
+}
+
+// The picture make draws for the largest n, a multiple of step, within the
+// budget; its work grows as n to the power given.
 QByteArray atbudget(const std::function<QByteArray(int)> &make, int step, double power)
 {
     const int probe = 16 * step;
     const double ratio = double(MaxJpegWork) / double(cost(make(probe)).work);
     int n = int(probe * std::pow(ratio, 1 / power)) / step * step;
     QByteArray bytes = make(n);
-    for (; cost(bytes).work > MaxJpegWork; bytes = make(n))
+    for (; !withinbudget(cost(bytes)); bytes = make(n))
         n -= step;
     return bytes;
 }
