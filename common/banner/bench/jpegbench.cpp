@@ -372,6 +372,9 @@ QVector<Picture> pictures()
          [] {
              return banneronly([](int side) { return coefficients(side, side, Progressive | Arithmetic | Gray, {}, Large); });
          }},
+        {"+-1000 arithmetic gray progressive 1600x1600",
+         [] { return coefficients(1600, 1600, Progressive | Arithmetic | Gray, {}, Large); }},
+        {"+-1000 gray progressive 1600x1600", [] { return coefficients(1600, 1600, Progressive | Gray, {}, Large); }},
         {"banner +-1000 gray progressive",
          [] { return banneronly([](int side) { return coefficients(side, side, Progressive | Gray, {}, Large); }); }},
         {"noise 4:4:4 baseline 8456x8456", [] { return noise(8456, 8456, Full); }},
