@@ -21,14 +21,21 @@ QByteArray peakmemory()
 // JPEG pieces for the marker walk: a 16x16 frame of three components
 // sampled 4:2:0 holds 4 + 1 + 1 blocks of 128 bytes. A scan's work is 16
 // steps a block of the components it names and one for each coefficient
-// of its band; three times that when arithmetic-coded. Each byte of its
-// data, up to the next marker with a segment, takes 24 steps more in a
-// sequential picture, 40 in a progressive one, 144 when arithmetic-coded.
+// of its band. Each byte of its data, up to the next marker with a segment,
+// takes 24 steps more in a sequential picture, 40 in a progressive one.
 const QByteArray soi = QByteArray::fromHex("ffd8");
 const QByteArray eoi = QByteArray::fromHex("ffd9");
 const QByteArray baseline = QByteArray::fromHex("ffc00011080010001003012200021101031101");
 const QByteArray progressive = QByteArray::fromHex("ffc20011080010001003012200021101031101");
-const QByteArray arithmeticprogressive = QByteArray::fromHex("ffca0011080010001003012200021101031101");
+// The frame header of arithmetic coding whose marker is FF and then code.
+QByteArray arithmeticframe(uchar code)
+{
+    QByteArray frame = progressive;
+    frame[1] = char(code);
+    return frame;
+}
+// Arithmetic-coding conditioning: DC bounds of table 0.
+const QByteArray dac = QByteArray::fromHex("ffcc0004 0010");
 const QByteArray allcomponents = QByteArray::fromHex("ffda000c03010002110311003f00");
 const QByteArray onecomponent = QByteArray::fromHex("ffda000801010000 3f00");
 const QByteArray dcscan = QByteArray::fromHex("ffda000c030100021103110000 00");
@@ -39,7 +46,6 @@ const qint64 allwork = 6 * (16 + 64);
 const qint64 lumawork = 4 * (16 + 64);
 const qint64 sequentialbyte = 24;
 const qint64 progressivebyte = 40;
-const qint64 arithmeticbyte = 144;
 // The work of the five bytes of data in a sequential or progressive picture.
 const qint64 sequentialdata = 5 * sequentialbyte;
 const qint64 progressivedata = 5 * progressivebyte;
@@ -199,8 +205,17 @@ void tst_ReadPicture::markerwalk_data()
     const qint64 bandswork = 6 * (16 + 1) + 4 * (16 + 5);
     QTest::newRow("bands of progressive scans") << soi + progressive + dcscan + data + lumaband + data + eoi << sixteen
                                                 << 2 << frameblocks << bandswork + 2 * progressivedata;
-    QTest::newRow("arithmetic-coded") << soi + arithmeticprogressive + dcscan + data + lumaband + data + eoi
-                                      << sixteen << 2 << frameblocks << 3 * bandswork + 10 * arithmeticbyte;
+    // Arithmetic coding, whose work no count of blocks and bytes bounds, is refused.
+    for (const uchar code : {0xC9, 0xCA, 0xCB, 0xCD, 0xCE, 0xCF})
+        QTest::addRow("arithmetic-coded frame FF%X", code)
+            << soi + arithmeticframe(code) + dcscan + data + lumaband + data + eoi << QSize() << 0 << qint64(0)
+            << qint64(0);
+    QTest::newRow("arithmetic conditioning before the frame") << soi + dac + baseline + scan + eoi << QSize() << 0
+                                                              << qint64(0) << qint64(0);
+    QTest::newRow("arithmetic conditioning between scans") << soi + progressive + scan + dac + scan + eoi << QSize()
+                                                           << 0 << qint64(0) << qint64(0);
+    QTest::newRow("arithmetic conditioning after the end of picture")
+        << soi + baseline + scan + eoi + dac << sixteen << 1 << qint64(0) << allwork + sequentialdata;
     QTest::newRow("sequential scan whatever its band") << soi + baseline + dcscan + data + eoi << sixteen << 1
                                                        << qint64(0) << allwork + sequentialdata;
     QTest::newRow("band past the block") << soi + progressive + QByteArray::fromHex("ffda00080101000140 00") + data + eoi
@@ -210,9 +225,6 @@ void tst_ReadPicture::markerwalk_data()
                                                << qint64(0) << allwork + 100000 * sequentialbyte;
     QTest::newRow("data of a progressive scan") << soi + progressive + allcomponents + chunks + eoi << sixteen << 1
                                                 << frameblocks << allwork + 100000 * progressivebyte;
-    QTest::newRow("data of an arithmetic-coded scan")
-        << soi + arithmeticprogressive + allcomponents + chunks + eoi << sixteen << 1 << frameblocks
-        << 3 * allwork + 100000 * arithmeticbyte;
     QTest::newRow("data up to a table between scans")
         << soi + progressive + scan + QByteArray::fromHex("ffc400031f") + scan + eoi << sixteen << 2 << frameblocks
         << 2 * allwork + 2 * progressivedata;
@@ -255,14 +267,15 @@ void tst_ReadPicture::jpeglimits_data()
     QTest::newRow("baseline far over the budget") << testpictures::encoded(3000, 2000, Qt::darkCyan, "JPG") << true;
     // A JPEG may take 7 x 2^26 steps of work: a scan of the DC of a
     // 4096x4096 picture at 4:2:0 takes 393216 blocks of 17 steps and its
-    // few bytes of data 40 steps each; three times the blocks' steps and
-    // 144 a byte when arithmetic-coded.
+    // few bytes of data 40 steps each.
     QTest::newRow("work at the budget") << testpictures::manyscansjpeg(70, 4096) << true;
     QTest::newRow("work a scan over") << testpictures::manyscansjpeg(71, 4096) << false;
-    QTest::newRow("arithmetic-coded work at the budget")
-        << testpictures::arithmetic(testpictures::manyscansjpeg(23, 4096)) << true;
-    QTest::newRow("arithmetic-coded work a scan over")
-        << testpictures::arithmetic(testpictures::manyscansjpeg(24, 4096)) << false;
+    // Arithmetic coding is refused however little work its markers tell.
+    QTest::newRow("small progressive") << testpictures::manyscansjpeg(1, 64) << true;
+    QTest::newRow("small progressive arithmetic-coded") << testpictures::arithmetic(testpictures::manyscansjpeg(1, 64))
+                                                        << false;
+    QTest::newRow("small baseline with arithmetic conditioning")
+        << testpictures::encoded(64, 48, Qt::darkCyan, "JPG").insert(2, dac) << false;
     QTest::newRow("largest progressive camera photo") << testpictures::progressivejpeg(5760, 3840, Qt::darkCyan)
                                                       << true;
     QTest::newRow("largest progressive gray photo")

@@ -13,8 +13,7 @@ const uchar SOF1 = 0xC1;
 const uchar SOF2 = 0xC2;
 const uchar DHT = 0xC4;
 const uchar SOF9 = 0xC9;
-const uchar SOF10 = 0xCA;
-const uchar DAC = 0xCC;
+const uchar SOF15 = 0xCF;
 const uchar SOI = 0xD8;
 const uchar EOI = 0xD9;
 const uchar SOS = 0xDA;
@@ -34,16 +33,11 @@ const int blockcoefficients = 64;
 const qint64 blockbytes = blockcoefficients * 2;
 // What the decoder spends on each block of a scan besides its band.
 const qint64 blocksteps = 16;
-// An arithmetic decoder takes a decision for most coefficients of a band,
-// however few bits the scan holds.
-const qint64 arithmeticfactor = 3;
-// What a byte of entropy-coded data costs at most, in a sequential picture,
-// a progressive one and an arithmetic-coded one, as measured on the densest
-// data: every coefficient 1 or -1 (four to a byte), noise at quality 100,
-// and refinements of noise (eight corrections to a byte).
+// What a byte of entropy-coded data costs at most, in a sequential picture
+// and a progressive one, as measured on the densest data: every coefficient
+// 1 or -1 (four to a byte), noise at quality 100, and refinements of noise.
 const qint64 sequentialbytesteps = 24;
 const qint64 progressivebytesteps = 40;
-const qint64 arithmeticbytesteps = 144;
 const qint64 chunkbytes = 64 * 1024;
 
 // A device read forward a chunk at a time.
@@ -116,7 +110,6 @@ struct Frame
     QSize size;
     QVector<Component> components;
     bool progressive = false;
-    bool arithmetic = false;
     qint64 coefficientbytes = 0;
 };
 
@@ -129,9 +122,6 @@ bool hassegment(uchar marker)
     case SOF1:
     case SOF2:
     case DHT:
-    case SOF9:
-    case SOF10:
-    case DAC:
     case SOS:
     case DQT:
     case DNL:
@@ -145,17 +135,15 @@ bool hassegment(uchar marker)
 
 bool isframe(uchar marker)
 {
-    return marker == SOF0 || marker == SOF1 || marker == SOF2 || marker == SOF9 || marker == SOF10;
+    return marker == SOF0 || marker == SOF1 || marker == SOF2;
 }
 
-bool isprogressive(uchar marker)
-{
-    return marker == SOF2 || marker == SOF10;
-}
-
+// The frames of arithmetic coding, SOF9 to SOF15, and its tables, DAC
+// among them. An arithmetic decoder's work follows its decisions, which
+// repeated cost almost no bytes: no count of markers and bytes bounds it.
 bool isarithmetic(uchar marker)
 {
-    return marker == SOF9 || marker == SOF10;
+    return marker >= SOF9 && marker <= SOF15;
 }
 
 qint64 roundup(qint64 value, qint64 step)
@@ -195,8 +183,7 @@ Frame readframe(uchar marker, const QByteArray &segment)
         frame.coefficientbytes += frame.components.last().blocks * blockbytes;
     }
     frame.size = QSize(width, height);
-    frame.progressive = isprogressive(marker);
-    frame.arithmetic = isarithmetic(marker);
+    frame.progressive = marker == SOF2;
     return frame;
 }
 
@@ -223,13 +210,11 @@ qint64 scanwork(const Frame &frame, const QByteArray &segment)
     int band = blockcoefficients;
     if (frame.progressive && segment.size() >= 3 + 2 * named)
         band = qBound(1, bytes[2 + 2 * named] - bytes[1 + 2 * named] + 1, blockcoefficients);
-    return blocks * (blocksteps + band) * (frame.arithmetic ? arithmeticfactor : 1);
+    return blocks * (blocksteps + band);
 }
 
 qint64 bytesteps(const Frame &frame)
 {
-    if (frame.arithmetic)
-        return arithmeticbytesteps;
     return frame.progressive ? progressivebytesteps : sequentialbytesteps;
 }
 
@@ -273,6 +258,8 @@ JpegCost walk(Reader &reader, int maxscans)
         data = -1;
     };
     for (uchar marker = nextmarker(reader, start); marker != 0 && marker != EOI; marker = nextmarker(reader, start)) {
+        if (isarithmetic(marker))
+            return JpegCost();
         if (!hassegment(marker))
             continue;
         enddata();

@@ -9,7 +9,8 @@ class QIODevice;
 struct JpegCost
 {
     // The size in the frame header; invalid when there is none before the
-    // first scan, or it is one the decoder refuses.
+    // first scan, it is one the decoder refuses, or the picture is
+    // arithmetic-coded (a frame of SOF9 to SOF15, or a DAC segment).
     QSize size;
     // The scans (SOS markers) up to the end of the picture, counted up to
     // one more than the walk was asked to look for.
@@ -21,12 +22,11 @@ struct JpegCost
     // The decoder's work over the scans counted, in steps of about the cost
     // of reading one coefficient: in each scan, every block of the
     // components it names takes 16 steps and one for each coefficient of
-    // the scan's band (all 64 in a sequential picture); an arithmetic-coded
-    // picture takes three times that. Each byte of a scan's entropy-coded
-    // data, from its header through restart markers to the next marker
-    // with a segment, takes 24 steps more in a sequential picture, 40 in a
-    // progressive one and 144 when arithmetic-coded: what the densest data
-    // costs the decoder.
+    // the scan's band (all 64 in a sequential picture). Each byte of a
+    // scan's entropy-coded data, from its header through restart markers to
+    // the next marker with a segment, takes 24 steps more in a sequential
+    // picture and 40 in a progressive one: what the densest data costs the
+    // decoder.
     qint64 work = 0;
 };
 

@@ -18,11 +18,6 @@ const int maxjpegscans = 100;
 // What the coefficients of a JPEG decoded scan by scan may take, on every
 // route: those of the largest picture accepted, at 32 bits a pixel (64 MiB).
 const qint64 maxcoefficientbytes = MaxPicturePixels * 4;
-// The work one JPEG may take, on every route: two and a half times what a
-// 4000x3000 progressive camera photo takes, a little more than the largest
-// progressive one within the coefficient budget at quality 95. No picture
-// within it takes much more than three times as long as that 4000x3000 one.
-const qint64 maxjpegwork = qint64(7) << 26;
 
 bool toolarge(const QSize &size, qint64 maxpixels)
 {
@@ -76,7 +71,7 @@ bool scalejpeg(QImageReader &reader, const QSize &size, const QSize &shown, qint
 bool jpegaffordable(const JpegCost &cost, const QSize &size)
 {
     return cost.size == size && cost.scans <= maxjpegscans && cost.coefficientbytes <= maxcoefficientbytes
-        && cost.work <= maxjpegwork;
+        && cost.work <= MaxJpegWork;
 }
 
 QImage boundedto(const QImage &image, const QSize &shown)

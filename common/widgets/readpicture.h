@@ -12,14 +12,20 @@ class QString;
 // are size-checked before they are decoded: more than 4096 pixels either way,
 // or more than maxpixels in all, is too large. Only formats whose header gives
 // the size decoded (JPEG, PNG, BMP, PNM, GIF's logical screen) are read, by
-// content; a JPEG too large is decoded scaled down to fit instead. A JPEG's
-// cost is bounded from its markers first: at most 100 scans, one decoded
-// scan by scan (progressive) holds coefficients of no more bytes than
-// MaxPicturePixels take at 32 bits a pixel, whatever size it is decoded at,
-// and the blocks its scans run through, each with its band of coefficients,
-// with the bytes of their entropy-coded data, stay within a budget of about
-// two and a half times a 12-megapixel progressive camera photo's.
+// content; a JPEG too large is decoded scaled down to fit instead. An
+// arithmetic-coded JPEG is refused. A JPEG's cost is bounded from its
+// markers first: at most 100 scans, one decoded scan by scan (progressive)
+// holds coefficients of no more bytes than MaxPicturePixels take at 32 bits
+// a pixel, whatever size it is decoded at, and the blocks its scans run
+// through, each with its band of coefficients, with the bytes of their
+// entropy-coded data, stay within a budget of about two and a half times a
+// 12-megapixel progressive camera photo's.
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
+// The work one JPEG may take, on every route: two and a half times what a
+// 4000x3000 progressive camera photo takes, a little more than the largest
+// progressive one within the coefficient budget at quality 95. No picture
+// within it takes much more than three times as long as that 4000x3000 one.
+constexpr qint64 MaxJpegWork = qint64(7) << 26;
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one that is too large. With a valid shown size, neither side

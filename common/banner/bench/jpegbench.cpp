@@ -5,9 +5,10 @@
 // through: the blocks of their scans, or the bytes of their entropy-coded
 // data. The pictures are written here with libjpeg, and into folder when
 // given; each is timed on both routes in turn, round after round, and the
-// median printed with its ratio to the progressive camera photo's on the
-// same route. (The banner downloads no picture over 4 MiB; larger ones are
-// timed on its route all the same.)
+// median printed with its ratio to the first picture's on the same route:
+// a 12-megapixel progressive phone photo at quality 85. (The banner
+// downloads no picture over 4 MiB; larger ones are timed on its route all
+// the same.)
 
 #include "ad.h"
 #include "dialogframe.h"
@@ -117,9 +118,10 @@ void setscript(jpeg_compress_struct &info, const QVector<Scan> &script, std::vec
     }
 }
 
-// What each block holds: nothing, only its last coefficient, or every
-// coefficient 1 or -1 (the most coefficients a byte of data can hold).
-enum Fill { Empty, LastSet, Dense };
+// What each block holds: nothing, only its last coefficient, every
+// coefficient 1 or -1 (the most coefficients a byte of data can hold), or
+// every coefficient 1000 or -1000.
+enum Fill { Empty, LastSet, Dense, Large };
 
 // A picture written coefficient by coefficient, in the scans of script
 // (one sequential scan when empty), every block filled as fill says; its
@@ -157,9 +159,10 @@ QByteArray coefficients(int width, int height, int coding, const QVector<Scan> &
             for (int x = 0; x < blocks.at(c).width(); ++x) {
                 std::fill(std::begin(row[0][x]), std::end(row[0][x]), JCOEF(0));
                 row[0][x][DCTSIZE2 - 1] = fill == LastSet ? 1 : 0;
-                if (fill == Dense) {
+                if (fill == Dense || fill == Large) {
+                    const JCOEF magnitude = fill == Dense ? 1 : 1000;
                     for (JCOEF &coefficient : row[0][x])
-                        coefficient = signs.bounded(2) ? 1 : -1;
+                        coefficient = signs.bounded(2) ? magnitude : JCOEF(-magnitude);
                 }
             }
         }
@@ -249,6 +252,14 @@ QByteArray noise(int width, int height, int coding, const QVector<Scan> &script 
     return writer.bytes();
 }
 
+JpegCost cost(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return jpegcost(&buffer, 100);
+}
+
 // The banner downloads no picture of more bytes.
 const int bannerbytes = 4 * 1024 * 1024;
 
@@ -264,20 +275,47 @@ QByteArray banneronly(const std::function<QByteArray(int)> &make)
     return bytes;
 }
 
+// Whether a JPEG's work and the coefficients it holds are within the caps.
+bool withinbudget(const JpegCost &cost)
+{
+    return cost.work <= MaxJpegWork && cost.coefficientbytes <= 4 * MaxPicturePixels;
+}
+
+// The picture make draws for the largest n, a multiple of step, within the
+// budget; its work grows as n to the power given.
+QByteArray atbudget(const std::function<QByteArray(int)> &make, int step, double power)
+{
+    const int probe = 16 * step;
+    const double ratio = double(MaxJpegWork) / double(cost(make(probe)).work);
+    int n = int(probe * std::pow(ratio, 1 / power)) / step * step;
+    QByteArray bytes = make(n);
+    for (; !withinbudget(cost(bytes)); bytes = make(n))
+        n -= step;
+    return bytes;
+}
+
+// The largest square picture of side a multiple of 16 whose work stays within the budget.
+QByteArray sideatbudget(const std::function<QByteArray(int)> &make)
+{
+    return atbudget(make, 16, 2);
+}
+
 struct Picture
 {
     const char *name;
     std::function<QByteArray()> make;
 };
 
-// The progressive camera photo first: the others are measured against it.
-// Then camera photos up to the largest that show, pictures the work budget
+// A 12-megapixel progressive phone photo at quality 85 first: the others
+// are measured against it. Then camera photos, pictures the work budget
 // refuses, pictures near it, pictures of the densest data within the
 // banner's bytes and at the largest sizes the caps took before data
-// counted, and pictures of dense data near the budget.
+// counted, arithmetic-coded pictures, and pictures of dense data as large
+// as the budget takes.
 QVector<Picture> pictures()
 {
     return {
+        {"phone 4000x3000 progressive, quality 85", [] { return photo(4000, 3000, Progressive, 85); }},
         {"camera 4000x3000 progressive", [] { return photo(4000, 3000, Progressive); }},
         {"camera 4000x3000 baseline", [] { return photo(4000, 3000, Baseline); }},
         {"camera 4000x3000 progressive, quality 95", [] { return photo(4000, 3000, Progressive, 95); }},
@@ -330,6 +368,15 @@ QVector<Picture> pictures()
          [] { return banneronly([](int side) { return coefficients(side, side, Progressive, approximations(3, 0), Dense); }); }},
         {"banner +-1 arithmetic",
          [] { return banneronly([](int side) { return coefficients(side, side, Arithmetic, {}, Dense); }); }},
+        {"banner +-1000 arithmetic gray progressive",
+         [] {
+             return banneronly([](int side) { return coefficients(side, side, Progressive | Arithmetic | Gray, {}, Large); });
+         }},
+        {"+-1000 arithmetic gray progressive 1600x1600",
+         [] { return coefficients(1600, 1600, Progressive | Arithmetic | Gray, {}, Large); }},
+        {"+-1000 gray progressive 1600x1600", [] { return coefficients(1600, 1600, Progressive | Gray, {}, Large); }},
+        {"banner +-1000 gray progressive",
+         [] { return banneronly([](int side) { return coefficients(side, side, Progressive | Gray, {}, Large); }); }},
         {"noise 4:4:4 baseline 8456x8456", [] { return noise(8456, 8456, Full); }},
         {"noise 4:2:0 baseline 11584x11584", [] { return noise(11584, 11584, Baseline); }},
         {"noise 4:4:4 progressive 3344x3344", [] { return noise(3344, 3344, Progressive | Full); }},
@@ -341,29 +388,33 @@ QVector<Picture> pictures()
         {"noise 4:2:0 arithmetic progressive 3856x3856", [] { return noise(3856, 3856, Progressive | Arithmetic); }},
         {"+-1 baseline 11584x11584", [] { return coefficients(11584, 11584, Baseline, {}, Dense); }},
         {"+-1 arithmetic 6896x6896", [] { return coefficients(6896, 6896, Arithmetic, {}, Dense); }},
-        {"+-1 4720x4720, 4 scans", [] { return coefficients(4720, 4720, Progressive, approximations(3, 0), Dense); }},
-        {"+-1 baseline 6560x6560", [] { return coefficients(6560, 6560, Baseline, {}, Dense); }},
-        {"noise 2592x2592, 19 approximations", [] { return noise(2592, 2592, Progressive, approximations(3, 5)); }},
         {"+-1 arithmetic 3760x3760", [] { return coefficients(3760, 3760, Arithmetic, {}, Dense); }},
         {"+-1 arithmetic 3696x3696, 4 scans",
          [] { return coefficients(3696, 3696, Progressive | Arithmetic, approximations(3, 0), Dense); }},
         {"noise 4:2:0 arithmetic 1472x1472", [] { return noise(1472, 1472, Arithmetic); }},
         {"arithmetic gray 4096x4096, 7 full scans",
          [] { return repeated(coefficients(4096, 4096, Progressive | Arithmetic | Gray, fullband, LastSet), 1, 8); }},
-        {"gray 4096x4096, 21 full refinements",
-         [] { return repeated(coefficients(4096, 4096, Progressive | Gray, refined, Empty), 2, 23); }},
-        {"gray 5792x5792, 52 scans",
-         [] { return coefficients(5792, 5792, Progressive | Gray, narrowscans(1, 52), Empty); }},
         {"arithmetic baseline gray 11184x11184", [] { return coefficients(11184, 11184, Arithmetic | Gray, {}, LastSet); }},
+        {"+-1 baseline at the budget",
+         [] { return sideatbudget([](int side) { return coefficients(side, side, Baseline, {}, Dense); }); }},
+        {"+-1, 4 scans, at the budget", [] {
+             return sideatbudget([](int side) { return coefficients(side, side, Progressive, approximations(3, 0), Dense); });
+         }},
+        {"noise 4:2:0 baseline at the budget",
+         [] { return sideatbudget([](int side) { return noise(side, side, Baseline); }); }},
+        {"noise 4:4:4 progressive at the budget",
+         [] { return sideatbudget([](int side) { return noise(side, side, Progressive | Full); }); }},
+        {"noise 4:2:0 progressive at the budget",
+         [] { return sideatbudget([](int side) { return noise(side, side, Progressive); }); }},
+        {"noise, 19 approximations, at the budget",
+         [] { return sideatbudget([](int side) { return noise(side, side, Progressive, approximations(3, 5)); }); }},
+        {"gray 4096x4096, full refinements to the budget", [] {
+             return atbudget([](int scans) { return repeated(coefficients(4096, 4096, Progressive | Gray, refined, Empty), 2, scans); },
+                             1, 1);
+         }},
+        {"gray 5792x5792, scans to the budget",
+         [] { return atbudget([](int scans) { return coefficients(5792, 5792, Progressive | Gray, narrowscans(1, scans), Empty); }, 1, 1); }},
     };
-}
-
-JpegCost cost(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return jpegcost(&buffer, 100);
 }
 
 bool write(const QString &path, const QByteArray &bytes)
