@@ -87,11 +87,13 @@ QString tst_SoundStart::describe(const FreshStart &start)
 bool tst_SoundStart::writealsaconfig(const QString &folder, const QByteArray &config)
 {
     const QString loaded = folder + QStringLiteral("/alsa/loaded.conf");
-    QFile hook(folder + QStringLiteral("/alsa/asoundrc"));
-    QFile file(loaded);
-    return QDir(folder).mkpath(QStringLiteral("alsa")) && file.open(QIODevice::WriteOnly) && file.write(config) == config.size()
-        && hook.open(QIODevice::WriteOnly)
-        && hook.write("@hooks [ { func load files [ \"" + loaded.toUtf8() + "\" ] } ]\n") > 0;
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    return QDir(folder).mkpath(QStringLiteral("alsa")) && write(loaded, config)
+        && write(folder + QStringLiteral("/alsa/asoundrc"),
+                 "@hooks [ { func load files [ \"" + loaded.toUtf8() + "\" ] } ]\n");
 }
 
 void tst_SoundStart::threewholereadings_data()
