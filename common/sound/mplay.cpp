@@ -102,6 +102,7 @@ void MPlay::makeoutput()
 {
     if (output)
         return;
+    // Looked at once, as the first player loads the back end.
     static const QString alsaname = serverdevice();
     const bool pulseaudiooff = !alsaname.isEmpty() && !qEnvironmentVariableIsSet(PulseAudioOff);
     if (pulseaudiooff)
