@@ -4,10 +4,11 @@
 set -eu
 
 # fonts-wqy-microhei gives the one face both programs use for Chinese and Latin text;
-# libasound2-plugins routes ALSA's default device, which the sound player uses, to PulseAudio.
+# libasound2-plugins gives ALSA the PulseAudio device through which the sound player reaches
+# the sound server (and routes ALSA's default to it); libasound2-dev lets the player ask ALSA.
 PACKAGES="g++ make cmake pkg-config qtbase5-dev qttools5-dev-tools qtmultimedia5-dev
 libqt5multimedia5-plugins libphonon4qt5-dev phonon4qt5-backend-vlc libvlc-bin
-pulseaudio pulseaudio-utils libasound2-plugins lame sox espeak-ng python3
+pulseaudio pulseaudio-utils libasound2-plugins libasound2-dev lame sox espeak-ng python3
 xvfb xauth x11-apps x11-utils libx11-dev libjpeg-dev imagemagick time
 fonts-wqy-microhei
 clang libclang-rt-14-dev"

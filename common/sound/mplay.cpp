@@ -11,32 +11,69 @@
 #include <phonon/mediaobject.h>
 #include <phonon/mediasource.h>
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 
 namespace {
-// ALSA's default device, which the desktop's sound server provides; an
-// invalid device when the back end offers none.
-Phonon::AudioOutputDevice defaultdevice()
+const char PulseAudioOff[] = "PHONON_PULSEAUDIO_DISABLE";
+
+// Whether ALSA opens the device for playback as an I/O plugin, the kind
+// that sound servers provide (PulseAudio's and PipeWire's), not a card or
+// ALSA's own routing. The PulseAudio plugin opens only when its server answers.
+bool serverplugin(const char *name)
 {
-    const Phonon::DeviceAccess alsadefault("alsa", QStringLiteral("default"));
+    snd_pcm_t *pcm = nullptr;
+    if (snd_pcm_open(&pcm, name, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
+        return false;
+    const bool plugin = snd_pcm_type(pcm) == SND_PCM_TYPE_IOPLUG;
+    snd_pcm_close(pcm);
+    return plugin;
+}
+
+// The ALSA device that reaches the desktop's sound server: ALSA's default
+// where the server provides it, else the PulseAudio plugin's own device,
+// which PipeWire's PulseAudio server answers too; empty where neither does.
+QString serverdevice()
+{
+    for (const char *name : {"default", "pulse"}) {
+        if (serverplugin(name))
+            return QString::fromLatin1(name);
+    }
+    return QString();
+}
+
+// The back end's output device for an ALSA device name; an invalid device
+// for no name or when the back end offers none.
+Phonon::AudioOutputDevice outputdevice(const QString &alsaname)
+{
+    if (alsaname.isEmpty())
+        return Phonon::AudioOutputDevice();
+    const Phonon::DeviceAccess access("alsa", alsaname);
     for (const Phonon::AudioOutputDevice &device : Phonon::BackendCapabilities::availableAudioOutputDevices()) {
-        if (device.property("deviceAccessList").value<Phonon::DeviceAccessList>().contains(alsadefault))
+        if (device.property("deviceAccessList").value<Phonon::DeviceAccessList>().contains(access))
             return device;
     }
     return Phonon::AudioOutputDevice();
+}
+
+// VLC makes its ALSA output as the path connects, before it takes the
+// device's name; connected again, it makes it anew on that device.
+void connectoutput(Phonon::MediaObject *media, Phonon::AudioOutput *output, const Phonon::AudioOutputDevice &device)
+{
+    if (device.isValid())
+        output->setOutputDevice(device);
+    Phonon::Path path = Phonon::createPath(media, output);
+    if (device.isValid() && path.disconnect())
+        Phonon::createPath(media, output);
 }
 }
 
 MPlay::MPlay(QObject *parent)
     : QObject(parent)
-    , media(nullptr)
+    , media(new Phonon::MediaObject(this))
     , output(nullptr)
 {
-    // Without it Phonon has VLC play through VLC's own PulseAudio output (see
-    // makeoutput); read when the process makes its first Phonon object.
-    if (!qEnvironmentVariableIsSet("PHONON_PULSEAUDIO_DISABLE"))
-        qputenv("PHONON_PULSEAUDIO_DISABLE", "1");
-    media = new Phonon::MediaObject(this);
     connect(media, &Phonon::MediaObject::stateChanged, this, &MPlay::stateChanged);
     connect(media, &Phonon::MediaObject::finished, this, &MPlay::ended);
     const QWindowList windows = QGuiApplication::topLevelWindows();
@@ -56,16 +93,24 @@ MPlay::~MPlay()
 // PulseAudio output opens a stream for every sound and, when the server's
 // timing for it has not come by the time the sound is written, closes it at
 // the sound's end without waiting for the server to play it out: the end of
-// the sound, or all of it, is lost. VLC's ALSA output waits.
+// the sound, or all of it, is lost. VLC's ALSA output waits, so the server
+// is reached through ALSA where it can be. Phonon has VLC use its own
+// PulseAudio output unless PulseAudioOff is set whenever the back end makes
+// an object; it is set only meanwhile, so that the processes the program
+// starts do not inherit it.
 void MPlay::makeoutput()
 {
     if (output)
         return;
+    // Looked at once, as the first player loads the back end.
+    static const QString alsaname = serverdevice();
+    const bool pulseaudiooff = !alsaname.isEmpty() && !qEnvironmentVariableIsSet(PulseAudioOff);
+    if (pulseaudiooff)
+        qputenv(PulseAudioOff, "1");
     output = new Phonon::AudioOutput(Phonon::MusicCategory);
-    const Phonon::AudioOutputDevice device = defaultdevice();
-    if (device.isValid())
-        output->setOutputDevice(device);
-    Phonon::createPath(media, output);
+    connectoutput(media, output, outputdevice(alsaname));
+    if (pulseaudiooff)
+        qunsetenv(PulseAudioOff);
 }
 
 // The first window shown has painted when the event loop next runs: the

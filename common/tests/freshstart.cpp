@@ -50,5 +50,5 @@ FreshStart FreshStart::record(const QStringList &command, const ReadingFinder &f
 
 bool FreshStart::whole(int times) const
 {
-    return readings.size() == times && std::all_of(readings.begin(), readings.end(), &ReadingFinder::whole);
+    return readings.size() == times && std::all_of(readings.begin(), readings.end(), [](const Reading &reading) { return reading.whole; });
 }

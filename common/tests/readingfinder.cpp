@@ -9,6 +9,8 @@ const double WindowSeconds = 0.005;
 const int JoinedGap = 2;
 // Samples matched to place an end of a reading: 20 ms.
 const double MatchedSeconds = 0.02;
+// How far the ends of a whole reading may lie from the sound's, as a fraction of it.
+const double Close = 0.05;
 }
 
 ReadingFinder::ReadingFinder(const QVector<qint16> &sound, int rate)
@@ -97,15 +99,11 @@ QList<Reading> ReadingFinder::find(const QVector<qint16> &recording) const
         if (heard == 0 || stretch.second < heard / 10)
             continue;
         const int end = stretch.first + stretch.second;
-        readings.append({stretch.first, double(stretch.second) / heard, place(recording, stretch.first),
-                         place(recording, end - matched) + double(matched) / heard});
+        Reading reading{stretch.first, double(stretch.second) / heard, place(recording, stretch.first),
+                        place(recording, end - matched) + double(matched) / heard};
+        reading.whole = std::abs(stretch.second - heard) <= window && std::abs(reading.from) <= Close
+            && std::abs(reading.to - 1) <= Close;
+        readings.append(reading);
     }
     return readings;
-}
-
-bool ReadingFinder::whole(const Reading &reading)
-{
-    const double close = 0.05;
-    return std::abs(reading.fraction - 1) <= close && std::abs(reading.from) <= close
-        && std::abs(reading.to - 1) <= close;
 }

@@ -14,6 +14,10 @@ struct Reading {
     // Where in the known sound it begins and ends, as fractions of its length.
     double from = 0;
     double to = 0;
+    // Whether it is the whole sound: its length the sound's to within one
+    // envelope window (both are counted in whole windows), its beginning and
+    // its end each within a twentieth of the sound.
+    bool whole = false;
 };
 
 // Finds the readings of a known sound in a recording: the stretches louder
@@ -32,9 +36,6 @@ public:
     // The readings in a recording at the same rate, in order; stretches
     // shorter than a tenth of the sound are left out.
     QList<Reading> find(const QVector<qint16> &recording) const;
-    // Whether a reading is the whole sound: its length, its beginning and
-    // its end each within a twentieth.
-    static bool whole(const Reading &reading);
 
 private:
     // Root mean square of each window of the samples.

@@ -15,6 +15,8 @@
 namespace {
 // Generous bounds for a sound to reach its end; they only keep a broken run from hanging.
 const int endwait = 15000;
+// What keeps Phonon off PulseAudio, which the player sets for its own back end only.
+const char PulseAudioOff[] = "PHONON_PULSEAUDIO_DISABLE";
 
 Phonon::MediaObject *backend(const MPlay &player)
 {
@@ -74,6 +76,8 @@ private slots:
     void backendoncewindowshows();
     void quickreplace_data();
     void quickreplace();
+    void childenvironment_data();
+    void childenvironment();
 
 private:
     QString makemp3(const QString &name, double seconds, int frequency);
@@ -95,6 +99,7 @@ void tst_MPlay::init()
 void tst_MPlay::cleanup()
 {
     delete dir;
+    qunsetenv(PulseAudioOff);
 }
 
 QString tst_MPlay::makemp3(const QString &name, double seconds, int frequency)
@@ -340,6 +345,35 @@ void tst_MPlay::quickreplace()
     QVERIFY(atrest(player, *ends, before + 1));
     QVERIFY2(stopped.count() == 1,
              qPrintable(QString("the sound afterwards reported %1 times").arg(stopped.count())));
+}
+
+void tst_MPlay::childenvironment_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("seen");
+    QTest::newRow("not set") << QByteArray() << QByteArray("unset");
+    QTest::newRow("set by the user") << QByteArray("yes") << QByteArray("yes");
+}
+
+// A process started once a player has played, as the encoder or the
+// browser, gets the environment as the user gave it.
+void tst_MPlay::childenvironment()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, seen);
+    qunsetenv(PulseAudioOff);
+    if (!user.isNull())
+        qputenv(PulseAudioOff, user);
+    MPlay player;
+    player.addsound(bytes(shortsound));
+    QSignalSpy stopped(&player, &MPlay::playstopped);
+    player.playindex(0);
+    QVERIFY2(stopped.wait(endwait), "the sound did not play to its end");
+    QProcess child;
+    child.start("sh", {"-c", QString("printf %s \"${%1-unset}\"").arg(PulseAudioOff)});
+    QVERIFY2(child.waitForFinished(endwait), "the child process did not end");
+    const QByteArray got = child.readAllStandardOutput();
+    QVERIFY2(got == seen, qPrintable(QString("the child process saw %1=%2, not %3").arg(PulseAudioOff, got, seen)));
 }
 
 QTEST_MAIN(tst_MPlay)

@@ -2,6 +2,8 @@
 #include "readingfinder.h"
 #include "sweepsound.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,7 +21,9 @@ const double FirstDelay = 600;
 // What a user hears first: fresh processes show a window holding a player
 // and at once ask for a known sound three times, each time as the last ends.
 // A sound server of the test's own records what its null sink plays; each
-// start must give three whole readings, the first soon after it was asked for.
+// start must give three whole readings, each as long as the sound, the
+// first soon after it was asked for, whether ALSA's default device is the
+// server or not.
 class tst_SoundStart : public QObject
 {
     Q_OBJECT
@@ -27,10 +31,12 @@ class tst_SoundStart : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void threewholereadings_data();
     void threewholereadings();
 
 private:
     bool server(const char *command);
+    static bool writealsaconfig(const QString &folder, const QByteArray &config);
     static QString describe(const FreshStart &start);
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -67,7 +73,7 @@ QString tst_SoundStart::describe(const FreshStart &start)
     for (int k = 0; k < start.readings.size(); ++k) {
         const Reading &reading = start.readings.at(k);
         readings << QStringLiteral("%1 of the sound (%2 to %3) %4 ms after the ask")
-                        .arg(reading.fraction, 0, 'f', 2)
+                        .arg(reading.fraction, 0, 'f', 3)
                         .arg(reading.from, 0, 'f', 2)
                         .arg(reading.to, 0, 'f', 2)
                         .arg(qRound(start.starts.at(k)));
@@ -75,9 +81,37 @@ QString tst_SoundStart::describe(const FreshStart &start)
     return readings.isEmpty() ? QStringLiteral("nothing heard") : readings.join(QStringLiteral("; "));
 }
 
+// The user's ALSA configuration in folder, as XDG_CONFIG_HOME: config is
+// loaded by a hook of its own, since the server's routing of the default
+// device is loaded by a hook too, after the user's files.
+bool tst_SoundStart::writealsaconfig(const QString &folder, const QByteArray &config)
+{
+    const QString loaded = folder + QStringLiteral("/alsa/loaded.conf");
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    return QDir(folder).mkpath(QStringLiteral("alsa")) && write(loaded, config)
+        && write(folder + QStringLiteral("/alsa/asoundrc"),
+                 "@hooks [ { func load files [ \"" + loaded.toUtf8() + "\" ] } ]\n");
+}
+
+void tst_SoundStart::threewholereadings_data()
+{
+    QTest::addColumn<QByteArray>("alsaconfig");
+    QTest::newRow("default is the server") << QByteArray();
+    QTest::newRow("default elsewhere") << QByteArray("pcm.!default { type null }\n");
+}
+
 void tst_SoundStart::threewholereadings()
 {
+    QFETCH(QByteArray, alsaconfig);
+    QTemporaryDir config;
+    QVERIFY2(config.isValid(), "the configuration folder could not be made");
+    QVERIFY2(alsaconfig.isEmpty() || writealsaconfig(config.path(), alsaconfig),
+             "the ALSA configuration could not be written");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir->filePath(QStringLiteral("native")));
     environment.insert(QStringLiteral("PHONON_BACKEND"), QStringLiteral("phonon_vlc"));
     for (int k = 1; k <= Starts; ++k) {

@@ -53,7 +53,7 @@ QString describe(const FreshStart &start)
     QStringList readings;
     for (int k = 0; k < start.readings.size(); ++k)
         readings << QStringLiteral("%1 (%2-%3) at %4")
-                        .arg(start.readings.at(k).fraction, 0, 'f', 2)
+                        .arg(start.readings.at(k).fraction, 0, 'f', 3)
                         .arg(start.readings.at(k).from, 0, 'f', 2)
                         .arg(start.readings.at(k).to, 0, 'f', 2)
                         .arg(qRound(start.starts.at(k)));
