@@ -179,7 +179,7 @@ QByteArray camerajpeg(int width, int height, int quality, bool progressive)
 QList<QPair<const char *, QByteArray>> cameraphotos()
 {
     static const QList<QPair<const char *, QByteArray>> photos = {
-        {"largest progressive camera photo at quality 95", camerajpeg(5760, 3840, 95, true)},
+        {"progressive camera photo of 14 megapixels at quality 95", camerajpeg(4608, 3072, 95, true)},
         {"baseline camera photo at quality 95", camerajpeg(6000, 4000, 95, false)}};
     return photos;
 }

@@ -63,8 +63,9 @@ QImage photo(int width, int height, QImage::Format format = QImage::Format_RGB88
 // A camera photo as JPEG at quality, progressive or sequential.
 QByteArray camerajpeg(int width, int height, int quality, bool progressive);
 
-// The largest camera photos that show, at quality 95: progressive of
-// 5760x3840 (7.5 MB) and sequential of 6000x4000. Each with its row name.
+// Camera photos at quality 95 that show: progressive of 4608x3072
+// (near the largest that shows) and sequential of 6000x4000. Each with its
+// row name.
 QList<QPair<const char *, QByteArray>> cameraphotos();
 
 }

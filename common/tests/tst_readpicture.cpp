@@ -265,11 +265,13 @@ void tst_ReadPicture::jpeglimits_data()
     QTest::newRow("100 scans") << testpictures::manyscansjpeg(100, 64) << true;
     QTest::newRow("101 scans") << testpictures::manyscansjpeg(101, 64) << false;
     QTest::newRow("baseline far over the budget") << testpictures::encoded(3000, 2000, Qt::darkCyan, "JPG") << true;
-    // A JPEG may take 7 x 2^26 steps of work: a scan of the DC of a
+    // A JPEG may take 9 x 2^25 steps of work: a scan of the DC of a
     // 4096x4096 picture at 4:2:0 takes 393216 blocks of 17 steps and its
     // few bytes of data 40 steps each.
-    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(70, 4096) << true;
-    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(71, 4096) << false;
+    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(45, 4096) << true;
+    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(46, 4096) << false;
+    QTest::newRow("progressive camera photo of 16 megapixels at quality 95")
+        << testpictures::camerajpeg(4896, 3264, 95, true) << false;
     // Arithmetic coding is refused however little work its markers tell.
     QTest::newRow("small progressive") << testpictures::manyscansjpeg(1, 64) << true;
     QTest::newRow("small progressive arithmetic-coded") << testpictures::arithmetic(testpictures::manyscansjpeg(1, 64))

@@ -18,14 +18,14 @@ class QString;
 // holds coefficients of no more bytes than MaxPicturePixels take at 32 bits
 // a pixel, whatever size it is decoded at, and the blocks its scans run
 // through, each with its band of coefficients, with the bytes of their
-// entropy-coded data, stay within a budget of about two and a half times a
-// 12-megapixel progressive camera photo's.
+// entropy-coded data, stay within MaxJpegWork.
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
-// The work one JPEG may take, on every route: two and a half times what a
-// 4000x3000 progressive camera photo takes, a little more than the largest
-// progressive one within the coefficient budget at quality 95. No picture
-// within it takes much more than three times as long as that 4000x3000 one.
-constexpr qint64 MaxJpegWork = qint64(7) << 26;
+// The work one JPEG may take, on every route: about 2.1 times what a
+// 12-megapixel progressive phone photo at quality 85 takes. No picture
+// within it takes more than about three times as long as that photo;
+// progressive camera photos show up to about 24 megapixels at quality 85,
+// 18 at 92 and 14 at 95, baseline ones of 24 megapixels at quality 95.
+constexpr qint64 MaxJpegWork = qint64(9) << 25;
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one that is too large. With a valid shown size, neither side
