@@ -22,9 +22,11 @@ class QString;
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
 // The work one JPEG may take, on every route: about 2.1 times what a
 // 12-megapixel progressive phone photo at quality 85 takes. No picture
-// within it takes more than about three times as long as that photo;
-// progressive camera photos show up to about 24 megapixels at quality 85,
-// 18 at 92 and 14 at 95, baseline ones of 24 megapixels at quality 95.
+// within it takes more than about three times as long to decode as that
+// photo; one over MaxPicturePixels is resampled to fit as well, which is not
+// counted. Progressive camera photos show up to about 24 megapixels at
+// quality 85, 18 at 92 and 14 at 95, baseline ones of 24 megapixels at
+// quality 95.
 constexpr qint64 MaxJpegWork = qint64(9) << 25;
 
 // The picture in the file; a null picture when the file holds no readable
