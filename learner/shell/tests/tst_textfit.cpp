@@ -40,6 +40,17 @@ const QString Sentence160 = QStringLiteral(
     "and the dinosaur bones before we went home for a big lunch.");
 const QString LongTitle = QStringLiteral(
     "Lesson 12 The Old Man Who Planted Trees on the Hills of Provence 种树的老人");
+
+// What check finds of the row's text set in the row's widget of a window of the row's size.
+QString rowproblem(QString (*check)(QWidget *, const QString &, const QString &, int))
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, widget);
+    QFETCH(QString, text);
+    ScreenFit::setscreen(screen);
+    Widget window;
+    return check(&window, widget.section(QLatin1Char(' '), 0, 0), text, ScreenFit::choose(screen, 0).fontsize);
+}
 } // namespace
 
 void tst_textfit::initTestCase()
@@ -132,13 +143,7 @@ void tst_textfit::settext_data()
 // between shows it whole, and a short text gets its size back.
 void tst_textfit::settext()
 {
-    QFETCH(QSize, screen);
-    QFETCH(QString, widget);
-    QFETCH(QString, text);
-    ScreenFit::setscreen(screen);
-    Widget window;
-    const QString name = widget.section(QLatin1Char(' '), 0, 0);
-    const QString problem = textfitcheck::refitproblem(&window, name, text, ScreenFit::choose(screen, 0).fontsize);
+    const QString problem = rowproblem(textfitcheck::refitproblem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -159,13 +164,7 @@ void tst_textfit::wholetexts_data()
 // read show whole, on one line or wrapped, at half the table's size or more.
 void tst_textfit::wholetexts()
 {
-    QFETCH(QSize, screen);
-    QFETCH(QString, widget);
-    QFETCH(QString, text);
-    ScreenFit::setscreen(screen);
-    Widget window;
-    const QString name = widget.section(QLatin1Char(' '), 0, 0);
-    const QString problem = textfitcheck::notshownwhole(&window, name, text, ScreenFit::choose(screen, 0).fontsize);
+    const QString problem = rowproblem(textfitcheck::notshownwhole);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
