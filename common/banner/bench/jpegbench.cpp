@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 #include <jpeglib.h>
 
@@ -260,6 +261,20 @@ JpegCost cost(const QByteArray &bytes)
     return jpegcost(&buffer, 100);
 }
 
+// The picture make draws for the largest n, a multiple of step, of which
+// used says no more than 1: how much of a limit its bytes take. The first
+// guess comes from a small one, as what it takes grows as n to the power given.
+QByteArray largest(const std::function<QByteArray(int)> &make, int step, double power,
+                   const std::function<double(const QByteArray &)> &used)
+{
+    const int probe = 16 * step;
+    int n = int(probe * std::pow(1 / used(make(probe)), 1 / power)) / step * step;
+    QByteArray bytes = make(n);
+    for (; used(bytes) > 1; bytes = make(n))
+        n -= step;
+    return bytes;
+}
+
 // The banner downloads no picture of more bytes.
 const int bannerbytes = 4 * 1024 * 1024;
 
@@ -267,31 +282,20 @@ const int bannerbytes = 4 * 1024 * 1024;
 // no more than bannerbytes.
 QByteArray banneronly(const std::function<QByteArray(int)> &make)
 {
-    const double perpixel = double(make(256).size()) / (256 * 256);
-    int side = int(std::sqrt(bannerbytes / perpixel)) / 16 * 16;
-    QByteArray bytes = make(side);
-    for (; bytes.size() > bannerbytes; bytes = make(side))
-        side -= 16;
-    return bytes;
+    return largest(make, 16, 2, [](const QByteArray &bytes) { return double(bytes.size()) / bannerbytes; });
 }
 
-// Whether a JPEG's work and the coefficients it holds are within the caps.
-bool withinbudget(const JpegCost &cost)
-{
-    return cost.work <= MaxJpegWork && cost.coefficientbytes <= 4 * MaxPicturePixels;
-}
-
-// The picture make draws for the largest n, a multiple of step, within the
-// budget; its work grows as n to the power given.
+// The picture make draws for the largest n, a multiple of step, whose work
+// stays within the budget and whose coefficients within their cap; its work
+// grows as n to the power given.
 QByteArray atbudget(const std::function<QByteArray(int)> &make, int step, double power)
 {
-    const int probe = 16 * step;
-    const double ratio = double(MaxJpegWork) / double(cost(make(probe)).work);
-    int n = int(probe * std::pow(ratio, 1 / power)) / step * step;
-    QByteArray bytes = make(n);
-    for (; !withinbudget(cost(bytes)); bytes = make(n))
-        n -= step;
-    return bytes;
+    return largest(make, step, power, [](const QByteArray &bytes) {
+        const JpegCost walked = cost(bytes);
+        if (walked.coefficientbytes > 4 * MaxPicturePixels)
+            return std::numeric_limits<double>::infinity();
+        return double(walked.work) / MaxJpegWork;
+    });
 }
 
 // The largest square picture of side a multiple of 16 whose work stays within the budget.
