@@ -4,6 +4,8 @@
 #include "widget.h"
 #include "ui_widget.h"
 
+#include "showstored.h"
+
 namespace {
 // label_15 names the display info being edited.
 const QStringList ShowTitles = {
@@ -51,8 +53,8 @@ void Widget::loadshowinfo(int k)
 {
     ui->label_15->setText(ShowTitles.at(k - 1));
     const QStringList texts = showtext(k);
-    ui->lineEdit_shuoming_2->setText(texts.at(0));
-    ui->lineEdit_lianjie_2->setText(texts.at(1));
+    showstored(ui->lineEdit_shuoming_2, texts.at(0));
+    showstored(ui->lineEdit_lianjie_2, texts.at(1));
     ui->label_tupianweizhi_2->setText(texts.at(2));
     const QPixmap picture = picturefile(texts.at(2));
     showpicture(thumbscenes[k - 1], showviews().at(k - 1), picture, false);

@@ -7,6 +7,7 @@
 
 #include "mreader.h"
 #include "phonetickeys.h"
+#include "showstored.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -72,11 +73,11 @@ void Widget::rowchanged(bool words, int row)
     const bool shown = item.size() == (words ? 4 : 3);
     page.text->setText(shown ? item.at(0) : QString());
     if (words)
-        page.first->setText(shown ? item.at(1).mid(1, item.at(1).size() - 2) : QString());
+        showstored(page.first, shown ? item.at(1).mid(1, item.at(1).size() - 2) : QString());
     else
-        page.first->setText(shown ? item.at(1) : QString());
+        showstored(page.first, shown ? item.at(1) : QString());
     if (page.second)
-        page.second->setText(shown ? item.at(2) : QString());
+        showstored(page.second, shown ? item.at(2) : QString());
     updatesoundbuttons(words);
 }
 

@@ -10,6 +10,7 @@
 #include "readpicture.h"
 #include "saveleftovers.h"
 #include "scenepicture.h"
+#include "showstored.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -78,11 +79,11 @@ void Widget::loadproject()
         return;
     }
     const QStringList info = book.getinfo();
-    ui->lineEdit_jiaocaimingcheng->setText(info.at(0));
-    ui->lineEdit_zhizuoren->setText(info.at(1));
-    ui->lineEdit_shuoming->setText(info.at(2));
-    ui->lineEdit_jiyu->setText(info.at(3));
-    ui->lineEdit_lianjie->setText(info.at(4));
+    showstored(ui->lineEdit_jiaocaimingcheng, info.at(0));
+    showstored(ui->lineEdit_zhizuoren, info.at(1));
+    showstored(ui->lineEdit_shuoming, info.at(2));
+    showstored(ui->lineEdit_jiyu, info.at(3));
+    showstored(ui->lineEdit_lianjie, info.at(4));
     ui->label_tupianweizhi->setText(info.at(5));
     showpicture(coverscene, ui->graphicsView, picturefile(info.at(5)), true);
 

@@ -90,9 +90,15 @@ QString unreadable(QWidget *root, int pointsize)
     return below(root, twothirds(pointsize)).join(QStringLiteral("; "));
 }
 
-static int half(int pointsize)
+int smallest(int pointsize)
 {
-    return (pointsize + 1) / 2;
+    return qMax((pointsize + 1) / 2, 6);
+}
+
+static QString belowsmallest(const QWidget *widget, int pointsize)
+{
+    return describe(widget) + QStringLiteral(" is below %1pt, the smallest size for the table's %2pt")
+                                  .arg(smallest(pointsize)).arg(pointsize);
 }
 
 static bool wraps(const QWidget *widget)
@@ -170,12 +176,14 @@ void addsizerows()
         QTest::newRow(qPrintable(size.first)) << size.second;
 }
 
-void addtextrows(const QVector<QPair<QString, QString>> &texts)
+void addtextrows(const QVector<QPair<QString, QString>> &texts, int narrowest)
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("text");
     for (const auto &size : sizes()) {
+        if (size.second.width() < narrowest)
+            continue;
         for (const auto &text : texts)
             QTest::newRow(qPrintable(size.first + ' ' + text.first)) << size.second << text.first << text.second;
     }
@@ -215,8 +223,8 @@ static QString pastoneline(QWidget *shown, int pointsize, bool shortwrap)
         return QString();
     if (!mayelide(shown))
         return describe(shown) + QStringLiteral(" is below two thirds of the table's %1pt").arg(pointsize);
-    if (shown->font().pointSize() < half(pointsize))
-        return describe(shown) + QStringLiteral(" is below half of the table's %1pt").arg(pointsize);
+    if (shown->font().pointSize() < smallest(pointsize))
+        return belowsmallest(shown, pointsize);
     // Wrapped at two thirds and drawn on one line, it is drawn as unwrapped.
     const int oneline = DrawnText(shown).lines() > 1 ? 0 : 1;
     const int lowest = qMax(twothirds(pointsize), shown->font().pointSize() + oneline);
@@ -235,8 +243,8 @@ static QString cutproblem(QWidget *shown, int pointsize)
     const QString cut = notwhole(shown);
     if (cut.isEmpty())
         return QString();
-    const int smallest = mayelide(shown) ? half(pointsize) : twothirds(pointsize);
-    for (int size = pointsize; size >= smallest; --size) {
+    const int lowest = mayelide(shown) ? smallest(pointsize) : twothirds(pointsize);
+    for (int size = pointsize; size >= lowest; --size) {
         if (wholeat(shown, size, wraps(shown)))
             return describe(shown) + QStringLiteral(": %1, though it shows whole at %2pt").arg(cut).arg(size);
     }
@@ -274,8 +282,8 @@ QString notshownwhole(QWidget *root, const QString &widget, const QString &text,
     QWidget *shown = withtext(root, widget, text);
     if (!shown)
         return widget + QStringLiteral(" is no label, button or combo box");
-    if (shown->font().pointSize() < half(pointsize))
-        return describe(shown) + QStringLiteral(" is below half of the table's %1pt").arg(pointsize);
+    if (shown->font().pointSize() < smallest(pointsize))
+        return belowsmallest(shown, pointsize);
     const QString cut = notwhole(shown);
     return cut.isEmpty() ? QString() : describe(shown) + QStringLiteral(": ") + cut;
 }

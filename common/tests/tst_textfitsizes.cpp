@@ -32,6 +32,8 @@ private slots:
     void backtooneline();
     void combobox_data();
     void combobox();
+    void shownchanges_data();
+    void shownchanges();
 };
 
 namespace {
@@ -39,10 +41,9 @@ const QString Sentence = QStringLiteral(
     "When the rain finally stopped, the children ran out into the garden to look for snails, and their "
     "grandmother watched them from the kitchen window.");
 
-int half(int pointsize)
-{
-    return (pointsize + 1) / 2;
-}
+const QString ShortTitle = QStringLiteral("Lesson 1 雨天午后");
+const QString LongTitle = QStringLiteral(
+    "Lesson 12 How Class Four Repainted the Bicycle Shed Behind the Gym 刷车棚");
 
 QString describe(const QWidget &widget, const DrawnText &drawn)
 {
@@ -154,9 +155,10 @@ void tst_textfitsizes::longlabel_data()
 }
 
 // A label's text that fits on one line at no size down to two thirds of the
-// table's is wrapped at the largest size down to half of it at which it
-// fits; where none fits either, it is drawn at half, elided with "…" at the
-// end inside the label, and the label keeps its whole text.
+// table's is wrapped at the largest size down to half of it, and not below
+// 6pt, at which it fits; where none fits either, it is drawn at the smallest
+// of those, elided with "…" at the end inside the label, and the label keeps
+// its whole text.
 void tst_textfitsizes::longlabel()
 {
     QFETCH(int, pointsize);
@@ -173,12 +175,12 @@ void tst_textfitsizes::longlabel()
     QCOMPARE(label.text(), text);
     QVERIFY2(drawn.inkoutside() == 0, qPrintable(describe(label, drawn)));
     if (elided) {
-        QCOMPARE(label.font().pointSize(), half(pointsize));
+        QCOMPARE(label.font().pointSize(), textfitcheck::smallest(pointsize));
         QVERIFY2(drawn.text().endsWith(QChar(0x2026)) && drawn.hidden(text) > 0, qPrintable(describe(label, drawn)));
         return;
     }
     QVERIFY2(drawn.hidden(text) == 0 && !drawn.text().contains(QChar(0x2026)), qPrintable(describe(label, drawn)));
-    QVERIFY2(label.font().pointSize() >= half(pointsize), qPrintable(describe(label, drawn)));
+    QVERIFY2(label.font().pointSize() >= textfitcheck::smallest(pointsize), qPrintable(describe(label, drawn)));
     if (label.font().pointSize() < pointsize) {
         QFont larger = label.font();
         larger.setPointSize(label.font().pointSize() + 1);
@@ -226,17 +228,15 @@ void tst_textfitsizes::combobox_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("expected");
-    const QString longtitle = QStringLiteral(
-        "Lesson 12 The Old Man Who Planted Trees on the Hills of Provence 种树的老人");
-    QTest::newRow("long 17pt") << 17 << QSize(285, 34) << longtitle << 9;
-    QTest::newRow("long 8pt") << 8 << QSize(158, 19) << longtitle << 4;
+    QTest::newRow("long 17pt") << 17 << QSize(285, 34) << LongTitle << 9;
+    QTest::newRow("long 8pt") << 8 << QSize(158, 19) << LongTitle << 6;
     QTest::newRow("short 17pt") << 17 << QSize(285, 34) << QStringLiteral("Lesson 2 雨天") << 17;
 }
 
-// A combo box's titles that fit on one line at no size down to half of the
-// table's are drawn at half, the current one elided with "…" as far as it
-// fits, while the box keeps the whole title and its drop-down list shows
-// every title whole.
+// A combo box's title that fits on one line at no size down to half of the
+// table's, and not below 6pt, is drawn at the smallest of those, elided with
+// "…" as far as it fits, while the box keeps the whole title and its
+// drop-down list shows every title whole.
 void tst_textfitsizes::combobox()
 {
     QFETCH(int, pointsize);
@@ -246,7 +246,7 @@ void tst_textfitsizes::combobox()
     QWidget window;
     QComboBox combo(&window);
     combo.resize(size);
-    combo.addItems({QStringLiteral("Lesson 1 雨天午后"), title});
+    combo.addItems({ShortTitle, title});
     combo.setCurrentIndex(1);
     TextFit::fit(&combo, pointsize);
     window.show();
@@ -265,6 +265,43 @@ void tst_textfitsizes::combobox()
     }
     const QString list = textfitcheck::listproblem(&combo);
     QVERIFY2(list.isEmpty(), qPrintable(list));
+}
+
+void tst_textfitsizes::shownchanges_data()
+{
+    QTest::addColumn<int>("pointsize");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("17pt") << 17 << QSize(285, 34);
+    QTest::newRow("8pt") << 8 << QSize(158, 19);
+}
+
+// A combo box is fitted to the title it shows, whatever else its list holds,
+// and again whenever the title shown changes.
+void tst_textfitsizes::shownchanges()
+{
+    QFETCH(int, pointsize);
+    QFETCH(QSize, size);
+    QWidget window;
+    QComboBox alone(&window);
+    QComboBox listed(&window);
+    alone.addItems({ShortTitle});
+    listed.addItems({LongTitle, ShortTitle});
+    for (QComboBox *combo : {&alone, &listed}) {
+        combo->resize(size);
+        TextFit::fit(combo, pointsize);
+    }
+    const int longsize = listed.font().pointSize();
+    QCOMPARE(longsize, textfitcheck::smallest(pointsize));
+    const int shortsize = alone.font().pointSize();
+    QVERIFY2(shortsize > longsize, qPrintable(QStringLiteral("the short title alone is drawn at %1pt").arg(shortsize)));
+    listed.setCurrentIndex(1);
+    const DrawnText drawn(&listed);
+    QVERIFY2(listed.font().pointSize() == shortsize,
+             qPrintable(QStringLiteral("beside a long title: ") + describe(listed, drawn)));
+    QVERIFY2(drawn.hidden(ShortTitle) == 0, qPrintable(describe(listed, drawn)));
+    listed.setCurrentIndex(0);
+    listed.grab();
+    QCOMPARE(listed.font().pointSize(), longsize);
 }
 
 QTEST_MAIN(tst_textfitsizes)

@@ -220,10 +220,7 @@ int comboboxoverreach(const QComboBox *combo)
     option.subControls = QStyle::SC_All;
     const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                        QStyle::SC_ComboBoxEditField, combo);
-    int past = 0;
-    for (int i = 0; i < combo->count(); ++i)
-        past += textoverreach(combo->fontMetrics(), combo->itemText(i), field.adjusted(2, 0, -2, 0));
-    return past;
+    return textoverreach(combo->fontMetrics(), combo->currentText(), field.adjusted(2, 0, -2, 0));
 }
 
 // The spin box or combo box a line edit is the editor of, which fits for it.
@@ -244,15 +241,24 @@ void setpointsize(QWidget *widget, int pointsize)
     widget->setFont(font);
 }
 
+// No text is drawn smaller than this, in points, unless asked for.
+const int Legible = 6;
+
+// smallest, or Legible where that is larger, but no more than pointsize.
+int legible(int pointsize, int smallest)
+{
+    return qMin(pointsize, qMax(smallest, Legible));
+}
+
 // The smallest whole point sizes not below two thirds and half of pointsize.
 int twothirds(int pointsize)
 {
-    return (2 * pointsize + 2) / 3;
+    return legible(pointsize, (2 * pointsize + 2) / 3);
 }
 
 int half(int pointsize)
 {
-    return (pointsize + 1) / 2;
+    return legible(pointsize, (pointsize + 1) / 2);
 }
 
 // Gives the widget the largest size from pointsize down to smallest at which

@@ -3,7 +3,6 @@
 #include "textfit.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,11 +12,6 @@
 
 namespace {
 const char *const FittedText = "fittedtext";
-// On a model: how often its items changed. On a combo box: its model and
-// that count when it was fitted.
-const char *const ItemChanges = "itemchanges";
-const char *const FittedModel = "fittedmodel";
-const char *const FittedChanges = "fittedchanges";
 
 QString shown(const QWidget *widget)
 {
@@ -25,17 +19,9 @@ QString shown(const QWidget *widget)
         return label->text();
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->text();
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->currentText();
     return QString();
-}
-
-bool changed(const QWidget *widget)
-{
-    if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
-        const QAbstractItemModel *model = combo->model();
-        return combo->property(FittedModel).value<quintptr>() != quintptr(model)
-               || combo->property(FittedChanges) != model->property(ItemChanges);
-    }
-    return widget->property(FittedText).toString() != shown(widget);
 }
 } // namespace
 
@@ -47,22 +33,7 @@ void TextRefit::watch(QWidget *widget)
     static QPointer<TextRefit> filter;
     if (!filter)
         filter = new TextRefit(QCoreApplication::instance());
-    if (const auto *combo = qobject_cast<QComboBox *>(widget)) {
-        QAbstractItemModel *model = combo->model();
-        if (!model->property(ItemChanges).isValid())
-            model->setProperty(ItemChanges, 0);
-        const auto unique = Qt::UniqueConnection;
-        connect(model, &QAbstractItemModel::rowsInserted, filter, &TextRefit::itemschanged, unique);
-        connect(model, &QAbstractItemModel::rowsRemoved, filter, &TextRefit::itemschanged, unique);
-        connect(model, &QAbstractItemModel::rowsMoved, filter, &TextRefit::itemschanged, unique);
-        connect(model, &QAbstractItemModel::dataChanged, filter, &TextRefit::itemschanged, unique);
-        connect(model, &QAbstractItemModel::modelReset, filter, &TextRefit::itemschanged, unique);
-        connect(model, &QAbstractItemModel::layoutChanged, filter, &TextRefit::itemschanged, unique);
-        widget->setProperty(FittedModel, QVariant::fromValue(quintptr(model)));
-        widget->setProperty(FittedChanges, model->property(ItemChanges));
-    } else {
-        widget->setProperty(FittedText, shown(widget));
-    }
+    widget->setProperty(FittedText, shown(widget));
     widget->installEventFilter(filter);
 }
 
@@ -70,14 +41,8 @@ bool TextRefit::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint) {
         auto *widget = static_cast<QWidget *>(watched);
-        if (changed(widget))
+        if (widget->property(FittedText).toString() != shown(widget))
             TextFit::refit(widget);
     }
     return false;
-}
-
-void TextRefit::itemschanged()
-{
-    QObject *model = sender();
-    model->setProperty(ItemChanges, model->property(ItemChanges).toInt() + 1);
 }

@@ -1,6 +1,7 @@
 #include "bookmakerfiles.h"
 #include "checkreturn.h"
 #include "dialogdriver.h"
+#include "drawntext.h"
 #include "fd_dialog.h"
 #include "endedsave.h"
 #include "mbook.h"
@@ -78,6 +79,7 @@ private slots:
     void reimportkeepssounds();
     void wordediting();
     void longfields();
+    void storedfieldsstart();
     void nextwithoutsound();
     void staleassociation();
     void association();
@@ -150,6 +152,8 @@ private:
     MBook textbook(const QString &name);
     void shot(const QString &name);
     bool haspicture(const char *view, const QSize &size) const;
+    // "" where the field draws its text from its first character on.
+    QString shownfromstart(const char *field) const;
     // Chooses file in the chooser that button opens; false when dialogs were left unanswered.
     bool choosepicture(const char *button, const QString &file);
     QColor showncolor(const char *view) const;
@@ -273,6 +277,16 @@ void tst_authoring::shot(const QString &name)
     const QString folder = qEnvironmentVariable("SHOTS_DIR");
     if (!folder.isEmpty())
         window->grab().save(folder + QDir::separator() + name + ".png");
+}
+
+QString tst_authoring::shownfromstart(const char *field) const
+{
+    auto *edit = find<QLineEdit>(field);
+    const DrawnText drawn(edit);
+    const QString start = edit->text().left(3);
+    if (edit->text().isEmpty() || !drawn.text().startsWith(start) || drawn.inkbounds().left() < 0)
+        return QStringLiteral("%1 draws \"%2…\" from x %3; ").arg(field, drawn.text().left(6)).arg(drawn.inkbounds().left());
+    return QString();
 }
 
 bool tst_authoring::haspicture(const char *view, const QSize &size) const
@@ -1341,6 +1355,42 @@ void tst_authoring::longfields()
     QVERIFY2(project.word(0).value(1) == "[" + QString(transcription) + "]", "the long transcription was not kept whole");
     QVERIFY2(project.word(0).value(2) == QString(meaning), "the long meaning was not kept whole");
     QVERIFY2(project.sentence(0).value(1) == QString(translation), "the long translation was not kept whole");
+}
+
+// Every one-line field the program fills with a stored text wider than
+// itself shows the text's beginning.
+void tst_authoring::storedfieldsstart()
+{
+    const QString text = QStringLiteral("星期天我们沿着河边骑车。小路很泥泞，鸭子很吵，但我们一点也没淋湿。"
+                                        "回家以后妈妈给我们做了热汤面，大家都吃得很开心。");
+    const char *const projectfields[] = {"lineEdit_jiaocaimingcheng", "lineEdit_zhizuoren", "lineEdit_shuoming",
+                                         "lineEdit_jiyu", "lineEdit_lianjie"};
+    start();
+    for (const char *field : projectfields)
+        find<QLineEdit>(field)->setText(text);
+    QVERIFY(click("pushButton_shengchengxiangmu"));
+    QVERIFY(click("pushButton_2"));
+    clickview("graphicsView_2");
+    find<QLineEdit>("lineEdit_shuoming_2")->setText(text);
+    find<QLineEdit>("lineEdit_lianjie_2")->setText(text);
+    QVERIFY(click("pushButton_baocun_2"));
+    QVERIFY(click("pushButton_23"));
+    QVERIFY(importwords("one\n[" + QByteArray("wVn ").repeated(20) + "]\n" + text.toUtf8() + "\n"));
+    QVERIFY(click("pushButton_22"));
+    QVERIFY(importsentences("Go!\n" + text.toUtf8() + "\n"));
+    window->close();
+
+    start();
+    QString problems;
+    for (const char *field : projectfields)
+        problems += shownfromstart(field);
+    QVERIFY(click("pushButton_2"));
+    problems += shownfromstart("lineEdit_shuoming_2") + shownfromstart("lineEdit_lianjie_2");
+    QVERIFY(click("pushButton_23"));
+    problems += shownfromstart("lineEdit") + shownfromstart("lineEdit_2");
+    QVERIFY(click("pushButton_22"));
+    problems += shownfromstart("lineEdit_3");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void tst_authoring::nextwithoutsound()

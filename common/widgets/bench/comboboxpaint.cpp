@@ -1,5 +1,5 @@
 // What a paint of a combo box of 2,000 items (or as many as the argument
-// says) costs when the box is fitted (and so watched for new items) against
+// says) costs when the box is fitted (and so watched for the title it shows) against
 // the same box unfitted. The two are drawn in turn for several rounds;
 // prints the figures, asserts nothing.
 
@@ -22,7 +22,7 @@ const int Rounds = 7;
 void fill(QComboBox &box)
 {
     for (int i = 1; i <= Items; ++i)
-        box.addItem(QStringLiteral("Lesson %1 A slow rainy afternoon 雨天午后").arg(i));
+        box.addItem(QStringLiteral("Lesson %1 Puddles after lunch 雨天午后").arg(i));
 }
 
 // Microseconds a paint takes.

@@ -26,6 +26,8 @@ private slots:
     void overlong();
     void lessontitle_data();
     void lessontitle();
+    void shorttitle_data();
+    void shorttitle();
 };
 
 namespace {
@@ -38,8 +40,10 @@ const QString Sentence152 = QStringLiteral(
 const QString Sentence160 = QStringLiteral(
     "Although the museum was crowded on Saturday morning, we managed to see the old maps, the Roman coins "
     "and the dinosaur bones before we went home for a big lunch.");
+const QString Sentence190 = Sentence160 + QStringLiteral(" Afterwards we all fell asleep");
+const QString ShortTitle = QStringLiteral("Lesson 1 Puddles at noon 雨天午后");
 const QString LongTitle = QStringLiteral(
-    "Lesson 12 The Old Man Who Planted Trees on the Hills of Provence 种树的老人");
+    "Lesson 12 How Class Four Repainted the Bicycle Shed Behind the Gym 刷车棚");
 
 // What check finds of the row's text set in the row's widget of a window of the row's size.
 QString rowproblem(QString (*check)(QWidget *, const QString &, const QString &, int))
@@ -111,7 +115,7 @@ void tst_textfit::settext_data()
         {"label_5", QStringLiteral("Theodora Winterbourne")},
         {"pushButton_69", QStringLiteral("关闭教材")},
         {"pushButton_80", QStringLiteral("找回忽略")},
-        {"comboBox", QStringLiteral("Lesson 1 A slow rainy afternoon 雨天午后")},
+        {"comboBox", ShortTitle},
         {"label_33", QStringLiteral("INTERNATIONAL ORGANIZATION")},
         {"label_35", QStringLiteral("[ˌɪntəˈnæʃənl ˌɔːɡənaɪˈzeɪʃn]")},
         {"label_36", QStringLiteral("n. 国际组织；国际机构")},
@@ -135,12 +139,16 @@ void tst_textfit::settext_data()
         {"label_29 long", Sentence152},
         {"label_5 long", QStringLiteral("Alexandrina Winterbourne")},
         {"comboBox long", LongTitle},
+        {"label_29 190", Sentence190},
+        {"label_5 25", QStringLiteral("Christabel Featherstonham")},
+        {"comboBox 55", QStringLiteral("Lesson 9 Grandpa Li and the Pumpkins of a Wet Summer 南瓜")},
     });
 }
 
 // A text set after the window was fitted is drawn at no more than the
 // table's size and no less than two thirds of it, whole where a size
-// between shows it whole, and a short text gets its size back.
+// between shows it whole; a longer one no less than half of it and 6pt,
+// whole or elided; and a short text gets its size back.
 void tst_textfit::settext()
 {
     const QString problem = rowproblem(textfitcheck::refitproblem);
@@ -157,11 +165,12 @@ void tst_textfit::wholetexts_data()
         {"label_29 152", Sentence152},
         {"label_5 21", QStringLiteral("Theodora Winterbourne")},
         {"label_5 24", QStringLiteral("Alexandrina Winterbourne")},
-    });
+    }, 1024);
 }
 
 // The example and answer sentences and the user's name that a learner must
-// read show whole, on one line or wrapped, at half the table's size or more.
+// read show whole, on one line or wrapped, at half the table's size or more,
+// in windows 1024 pixels wide or wider; at 800x500 some are elided at 6pt.
 void tst_textfit::wholetexts()
 {
     const QString problem = rowproblem(textfitcheck::notshownwhole);
@@ -204,11 +213,37 @@ void tst_textfit::lessontitle()
     Widget window;
     auto *titles = window.findChild<QComboBox *>(QStringLiteral("comboBox"));
     QVERIFY2(titles, "no comboBox");
-    titles->addItems({QStringLiteral("Lesson 1 A slow rainy afternoon 雨天午后"), LongTitle,
-                      QStringLiteral("Lesson 13 种树的人")});
+    titles->addItems({ShortTitle, LongTitle, QStringLiteral("Lesson 13 新油漆")});
     titles->grab();
     const QString problem = textfitcheck::listproblem(titles);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void tst_textfit::shorttitle_data()
+{
+    textfitcheck::addtextrows({{"comboBox 12", QStringLiteral("Lesson 2 雨天")}, {"comboBox 29", ShortTitle}});
+}
+
+// The lesson title shown is drawn at the same size whatever titles follow it
+// in the list.
+void tst_textfit::shorttitle()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, text);
+    ScreenFit::setscreen(screen);
+    Widget window;
+    auto *titles = window.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    QVERIFY2(titles, "no comboBox");
+    titles->addItems({text, LongTitle, LongTitle.repeated(2)});
+    titles->grab();
+    const int beside = titles->font().pointSize();
+    titles->clear();
+    titles->grab();
+    titles->addItem(text);
+    titles->grab();
+    QVERIFY2(titles->font().pointSize() == beside,
+             qPrintable(QStringLiteral("drawn at %1pt beside long titles, %2pt alone")
+                            .arg(beside).arg(titles->font().pointSize())));
 }
 
 QTEST_MAIN(tst_textfit)
