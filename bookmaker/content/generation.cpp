@@ -126,8 +126,9 @@ bool Widget::writetextbooks()
 // A kill between the two renames leaves rand.zemBook alone, with the
 // book.zemBook of the same generation still under its temporary. When one
 // holds exactly what a generation writes as book.zemBook for that
-// rand.zemBook, that is written in its place; the save removes the
-// temporaries of ended saves of book.zemBook, as every save does.
+// rand.zemBook, that is written in its place. The save removes the other
+// temporaries of ended saves of book.zemBook, as every save does, and that
+// one once book.zemBook is in place: a failed write leaves it.
 void Widget::finishgeneration() const
 {
     MBook random;
@@ -136,10 +137,12 @@ void Widget::finishgeneration() const
     random.setorder(false);
     const QByteArray natural = random.encoded(true);
     const QStringList temporaries = endedsaves(materialfile(NaturalFile));
-    if (std::none_of(temporaries.cbegin(), temporaries.cend(),
-                     [&natural](const QString &temporary) { return holdsonly(temporary, natural); }))
+    const auto matched = std::find_if(temporaries.cbegin(), temporaries.cend(),
+                                      [&natural](const QString &temporary) { return holdsonly(temporary, natural); });
+    if (matched == temporaries.cend())
         return;
     SaveFile file(materialfile(NaturalFile));
+    file.keepuntilcommit(*matched);
     if (random.write(file, true))
         file.commitnew();
 }

@@ -3,6 +3,7 @@
 #include "dialogdriver.h"
 #include "fd_dialog.h"
 #include "endedsave.h"
+#include "filesizelimit.h"
 #include "mbook.h"
 #include "mreader.h"
 #include "muser.h"
@@ -67,6 +68,7 @@ private slots:
     void interruptedrenames_data();
     void interruptedrenames();
     void interruptedcopy();
+    void failedrecovery();
     void generationfinished();
     void linkedfiles_data();
     void linkedfiles();
@@ -1097,6 +1099,27 @@ void tst_authoring::interruptedcopy()
     QVERIFY2(readall(material("book.zemBook")) == natural, "the interrupted generation was not finished");
     QVERIFY(held.seek(natural.size() - 4) && held.write(QByteArray("\0\0\0\1", 4)) == 4 && held.flush());
     QVERIFY2(readall(material("book.zemBook")) == natural, "book.zemBook changed with its temporary");
+}
+
+// The temporary the recovery takes stays until the book.zemBook written from
+// it is in place: a write that fails leaves it for the next opening.
+void tst_authoring::failedrecovery()
+{
+    const QDate day(2013, 5, 1);
+    QVERIFY(generated("title", 30, day, true).write(material("rand.zemBook"), true));
+    const QByteArray natural = generated("title", 30, day, false).encoded(true);
+    const QString temporary = material(endedsave("book.zemBook"));
+    QVERIFY(writefile(temporary, natural));
+    {
+        const FileSizeLimit full(natural.size() - 1);
+        QVERIFY2(full.set(), "the file size limit could not be set");
+        start();
+    }
+    QVERIFY2(!QFile::exists(material("book.zemBook")), "a torn book.zemBook was put in place");
+    QVERIFY2(readall(temporary) == natural, "the temporary went before book.zemBook was written");
+    start();
+    QVERIFY2(readall(material("book.zemBook")) == natural, "the interrupted generation was not finished");
+    QVERIFY2(!QFile::exists(temporary), "the temporary stayed after book.zemBook was in place");
 }
 
 // A generation through the window, killed between its two renames: the next
