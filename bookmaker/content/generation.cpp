@@ -5,6 +5,7 @@
 #include "widget.h"
 #include "ui_widget.h"
 
+#include "openregular.h"
 #include "saveleftovers.h"
 #include "scenepicture.h"
 #include "writefile.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 const QString RandomFile = QStringLiteral("rand.zemBook");
@@ -33,19 +33,13 @@ bool taken(const QString &path)
 
 // Whether path names a regular file of its own, not a link nor a file with
 // another name, holding bytes and nothing after them. It is opened once and
-// read from that descriptor; a pipe does not block the opening.
+// read from that descriptor.
 bool holdsonly(const QString &path, const QByteArray &bytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info;
     QFile file;
-    const bool holds = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1
-        && info.st_size == bytes.size() && file.open(fd, QIODevice::ReadOnly) && file.read(bytes.size() + 1) == bytes;
-    file.close();
-    ::close(fd);
-    return holds;
+    struct stat info;
+    return openregular(file, path, O_NOFOLLOW) && fstat(file.handle(), &info) == 0 && info.st_nlink == 1
+        && file.size() == bytes.size() && file.read(bytes.size() + 1) == bytes;
 }
 
 QByteArray jpegbytes(const QPixmap &picture)

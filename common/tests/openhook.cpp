@@ -49,7 +49,7 @@ int OpenHook::around(const char *path, int flags, const std::function<int()> &op
     running = true;
     hook->before(flags);
     const int descriptor = open();
-    if (descriptor >= 0 && hook->after)
+    if (hook->after)
         hook->after();
     running = false;
     return descriptor;

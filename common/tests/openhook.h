@@ -7,7 +7,7 @@
 
 // While it lives, every opening of path in this process (by open, open64,
 // openat or openat64, with path as the call names it) runs before(flags)
-// just before the file is looked up and after() just after it is opened:
+// just before the file is looked up and after() once the opening returns:
 // what lies at a name can be changed at the moment a reader opens it, with
 // no other process and no timing. One hook at a time.
 class OpenHook

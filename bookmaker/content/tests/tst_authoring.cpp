@@ -4,6 +4,7 @@
 #include "fd_dialog.h"
 #include "endedsave.h"
 #include "filesizelimit.h"
+#include "pipeonopen.h"
 #include "mbook.h"
 #include "mreader.h"
 #include "muser.h"
@@ -101,6 +102,7 @@ private slots:
     void rawunwritable();
     void pagechangestopsrecording();
     void missingsound();
+    void swappedsound();
     void generatedonce();
     void danglingtextbook_data();
     void danglingtextbook();
@@ -1761,6 +1763,7 @@ void tst_authoring::recordrefused_data()
     QTest::newRow("empty output") << target + ": > \"$t\"" << unconverted;
     QTest::newRow("junk output") << target + "head -c 102400 /dev/zero | tr '\\0' x > \"$t\"" << unconverted;
     QTest::newRow("zeros") << target + "head -c 102400 /dev/zero > \"$t\"" << unconverted;
+    QTest::newRow("pipe nobody writes") << target + "rm -f \"$t\"; mkfifo \"$t\"" << unconverted;
     QTest::newRow("oversized") << target + "printf '\\377\\373\\220\\144' > \"$t\"; truncate -s 65M \"$t\"" << unconverted;
     QTest::newRow("frame sync, noise") << target + "printf '\\377\\373\\220\\144' > \"$t\"; cat NOISE >> \"$t\"" << unconverted;
     QTest::newRow("ID3v2 header, frame sync, noise")
@@ -1989,6 +1992,30 @@ void tst_authoring::missingsound()
     QVERIFY2(!QFile::exists(material("book.zemBook")) && !QFile::exists(material("rand.zemBook")),
              "a textbook was written without its sounds");
     QCOMPARE(page(), 5);
+}
+
+// A sound file swapped for a pipe just before it is opened, to be copied in
+// or listened to, is not waited on: nothing is copied, nothing plays.
+void tst_authoring::swappedsound()
+{
+    QVERIFY(startproject(2, 0));
+    list("listWidget")->setCurrentRow(0);
+    const QString chosen = makemp3("tone.mp3");
+    {
+        const PipeOnOpen pipe(chosen);
+        DialogDriver copy;
+        answerchooser(copy, chosen);
+        QVERIFY(run("pushButton_46", copy));
+        QVERIFY2(pipe.openings() > 0, "the chosen file was not opened");
+        QVERIFY2(pipe.waited() == 0, "the copy waited on the pipe for a writer");
+    }
+    QVERIFY2(!QFileInfo::exists(material("w1.mp3")), "a pipe was copied in as the sound");
+    QVERIFY(QFile::copy(makemp3("listened.mp3"), material("w2.mp3")));
+    list("listWidget")->setCurrentRow(1);
+    const PipeOnOpen pipe(material("w2.mp3"));
+    QVERIFY(click("pushButton_34"));
+    QVERIFY2(pipe.openings() > 0, "the sound was not opened");
+    QVERIFY2(pipe.waited() == 0, "listening waited on the pipe for a writer");
 }
 
 // A folder with a finished textbook is never generated into again.
