@@ -30,7 +30,7 @@ bool copynew(const QString &from, const QString &to)
     return copy.write([&source](QDataStream &out) {
         const QByteArray bytes = source.readAll();
         if (source.error() != QFileDevice::NoError)
-            out.setStatus(QDataStream::ReadCorruptData);
+            out.setStatus(QDataStream::WriteFailed);
         out.writeRawData(bytes.constData(), bytes.size());
     }) && copy.commitnew();
 }
