@@ -1,7 +1,8 @@
 #include "mreader.h"
 
+#include "openregular.h"
+
 #include <QDataStream>
-#include <QFileInfo>
 
 namespace {
 const quint32 nulllength = 0xFFFFFFFF;
@@ -28,8 +29,8 @@ bool MReader::openhead(const QString &path, int strings, int arrays)
 bool MReader::load(const QString &path, qint64 most, bool whole)
 {
     good = false;
-    file.setFileName(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    file.close();
+    if (!openregular(file, path))
         return false;
     const qint64 size = file.size();
     if (whole && size > most)

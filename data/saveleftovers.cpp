@@ -107,8 +107,10 @@ QStringList endedsaves(const QString &path)
     return endedpaths(path, false);
 }
 
-void removesaveleftovers(const QString &path)
+void removesaveleftovers(const QString &path, const QString &kept)
 {
-    for (const QString &leftover : endedpaths(path, true))
-        QFile::remove(leftover);
+    for (const QString &leftover : endedpaths(path, true)) {
+        if (leftover != kept)
+            QFile::remove(leftover);
+    }
 }

@@ -23,8 +23,8 @@ QStringList endedsaves(const QString &path);
 
 // Removes, beside the file at path, the temporaries of saves whose writer
 // has ended, with the files named after them (a lock, a temporary of its
-// own). A symbolic link at path is not followed, as with endedsaves.
-// Everything else stays, and nothing is made.
-void removesaveleftovers(const QString &path);
+// own), but for the temporary kept. A symbolic link at path is not
+// followed, as with endedsaves. Everything else stays, and nothing is made.
+void removesaveleftovers(const QString &path, const QString &kept = QString());
 
 #endif

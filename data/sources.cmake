@@ -9,6 +9,7 @@ set(DATA_SOURCES
     muserfile.cpp
     muserpick.cpp
     muserschedule.cpp
+    openregular.cpp openregular.h
     mwriter.cpp mwriter.h
     randomorder.cpp randomorder.h
     studyclock.cpp studyclock.h

@@ -30,7 +30,7 @@ void SaveFile::drop()
 bool SaveFile::write(const std::function<void(QDataStream &)> &write)
 {
     drop();
-    removesaveleftovers(target);
+    removesaveleftovers(target, kept);
     QFile file(temp);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
@@ -66,6 +66,11 @@ bool SaveFile::commitnew()
     return place(RENAME_NOREPLACE);
 }
 
+void SaveFile::keepuntilcommit(const QString &leftover)
+{
+    kept = leftover;
+}
+
 bool SaveFile::place(unsigned int flags)
 {
     const QByteArray from = QFile::encodeName(temp);
@@ -73,6 +78,8 @@ bool SaveFile::place(unsigned int flags)
     if (!made || renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), flags) != 0)
         return false;
     made = false;
+    if (!kept.isEmpty())
+        QFile::remove(kept);
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
     // The same, only where nothing lies at the file's name, not even a link
     // that leads nowhere.
     bool commitnew();
+    // Keeps an ended save's temporary, which write() would remove, until a
+    // commit has put the file in place; it goes then.
+    void keepuntilcommit(const QString &leftover);
 
 private:
     void drop();
@@ -36,6 +39,7 @@ private:
 
     QString target;
     QString temp;
+    QString kept;
     bool made = false;
 };
 

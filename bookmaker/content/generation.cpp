@@ -5,6 +5,7 @@
 #include "widget.h"
 #include "ui_widget.h"
 
+#include "openregular.h"
 #include "saveleftovers.h"
 #include "scenepicture.h"
 #include "writefile.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 const QString RandomFile = QStringLiteral("rand.zemBook");
@@ -33,19 +33,13 @@ bool taken(const QString &path)
 
 // Whether path names a regular file of its own, not a link nor a file with
 // another name, holding bytes and nothing after them. It is opened once and
-// read from that descriptor; a pipe does not block the opening.
+// read from that descriptor.
 bool holdsonly(const QString &path, const QByteArray &bytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info;
     QFile file;
-    const bool holds = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1
-        && info.st_size == bytes.size() && file.open(fd, QIODevice::ReadOnly) && file.read(bytes.size() + 1) == bytes;
-    file.close();
-    ::close(fd);
-    return holds;
+    struct stat info;
+    return openregular(file, path, O_NOFOLLOW) && fstat(file.handle(), &info) == 0 && info.st_nlink == 1
+        && file.size() == bytes.size() && file.read(bytes.size() + 1) == bytes;
 }
 
 QByteArray jpegbytes(const QPixmap &picture)
@@ -126,8 +120,9 @@ bool Widget::writetextbooks()
 // A kill between the two renames leaves rand.zemBook alone, with the
 // book.zemBook of the same generation still under its temporary. When one
 // holds exactly what a generation writes as book.zemBook for that
-// rand.zemBook, that is written in its place; the save removes the
-// temporaries of ended saves of book.zemBook, as every save does.
+// rand.zemBook, that is written in its place. The save removes the other
+// temporaries of ended saves of book.zemBook, as every save does, and that
+// one once book.zemBook is in place: a failed write leaves it.
 void Widget::finishgeneration() const
 {
     MBook random;
@@ -136,10 +131,12 @@ void Widget::finishgeneration() const
     random.setorder(false);
     const QByteArray natural = random.encoded(true);
     const QStringList temporaries = endedsaves(materialfile(NaturalFile));
-    if (std::none_of(temporaries.cbegin(), temporaries.cend(),
-                     [&natural](const QString &temporary) { return holdsonly(temporary, natural); }))
+    const auto matched = std::find_if(temporaries.cbegin(), temporaries.cend(),
+                                      [&natural](const QString &temporary) { return holdsonly(temporary, natural); });
+    if (matched == temporaries.cend())
         return;
     SaveFile file(materialfile(NaturalFile));
+    file.keepuntilcommit(*matched);
     if (random.write(file, true))
         file.commitnew();
 }

@@ -6,6 +6,7 @@
 #include "ui_widget.h"
 
 #include "mreader.h"
+#include "openregular.h"
 #include "phonetickeys.h"
 #include "showstored.h"
 
@@ -137,8 +138,8 @@ void Widget::listen(bool words)
     const int row = itempage(words).list->currentRow();
     if (row < 0)
         return;
-    QFile file(soundfile(words, row));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openregular(file, soundfile(words, row)))
         return;
     const QByteArray bytes = file.readAll();
     file.close();

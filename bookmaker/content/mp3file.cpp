@@ -1,5 +1,6 @@
 #include "mp3file.h"
 
+#include "openregular.h"
 #include "writefile.h"
 
 #include <QFile>
@@ -95,10 +96,9 @@ bool valid(const QByteArray &bytes)
 
 bool keep(const QString &encoded, const QString &target)
 {
-    QFile file(encoded);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openregular(file, encoded))
         return false;
-    // A size, not a read to the end: the file may not be a regular one.
     const qint64 size = file.size();
     if (size > maxbytes)
         return false;

@@ -7,14 +7,33 @@
 #include "fd_dialog.h"
 #include "lameencoder.h"
 #include "mp3file.h"
+#include "openregular.h"
+#include "writefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
 const QString Idle = QStringLiteral("录音");
 const QString Recording = QStringLiteral("停止");
 const QString Encoding = QStringLiteral("转换中");
+
+// Copies the regular file at from to a new file at to, written whole before
+// it is put in place; nothing that lies at to, not even a link, is replaced.
+bool copynew(const QString &from, const QString &to)
+{
+    QFile source;
+    if (QFileInfo(to).isSymLink() || !openregular(source, from))
+        return false;
+    SaveFile copy(to);
+    return copy.write([&source](QDataStream &out) {
+        const QByteArray bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            out.setStatus(QDataStream::WriteFailed);
+        out.writeRawData(bytes.constData(), bytes.size());
+    }) && copy.commitnew();
+}
 } // namespace
 
 // The record button's caption tells whether its page records.
@@ -142,7 +161,7 @@ void Widget::importsound(bool words)
     const int row = itempage(words).list->currentRow();
     if (chosen.isEmpty() || row < 0)
         return;
-    QFile::copy(chosen, soundfile(words, row));
+    copynew(chosen, soundfile(words, row));
     updatesoundbuttons(words);
 }
 

@@ -2,6 +2,7 @@
 
 #include "mbook.h"
 #include "mreader.h"
+#include "openregular.h"
 #include "phonetickeys.h"
 #include "writefile.h"
 
@@ -62,8 +63,8 @@ QString TextImport::named(const char *words, const char *sentences) const
 
 bool TextImport::decode(const QString &path, QString &content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openregular(file, path))
         return refuse(named("单词文件打不开", "句子文件打不开！"));
     // No project could hold more text than its file ceiling.
     if (file.size() > MReader::filelimit)

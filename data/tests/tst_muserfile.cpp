@@ -1,6 +1,7 @@
 #include "mreader.h"
 #include "muser.h"
 #include "checkreturn.h"
+#include "pipeonopen.h"
 #include "testbook.h"
 
 #include <QtTest>
@@ -56,6 +57,8 @@ private slots:
     void loadspecialbook_data();
     void loadspecialbook();
     void loadmissing();
+    void swappedforpipe_data();
+    void swappedforpipe();
     void damaged_data();
     void damaged();
     void headdamaged_data();
@@ -348,6 +351,50 @@ void tst_muserfile::loadmissing()
     QVERIFY2(!user.readhead(folder.path("none.zbu")), "the head of a missing file was taken");
     QCOMPARE(user.getname(), QString::fromUtf8("张三"));
     QCOMPARE(user.wordcount(), 2);
+}
+
+enum Reader { UserFile, UserHead, Textbook, Project };
+
+void tst_muserfile::swappedforpipe_data()
+{
+    QTest::addColumn<int>("reader");
+    QTest::newRow("user file") << int(UserFile);
+    QTest::newRow("head of the user file") << int(UserHead);
+    QTest::newRow("textbook") << int(Textbook);
+    QTest::newRow("project") << int(Project);
+}
+
+// A file swapped for a pipe after a look at its name, just before it is
+// opened, is refused as opened: the reader never waits on the pipe.
+void tst_muserfile::swappedforpipe()
+{
+    QFETCH(int, reader);
+    const QString user = folder.write("u.zbu", fields());
+    const QString book = bookfile();
+    const QString project = folder.path("book.pro");
+    QVERIFY2(testbook(10, 3, false).write(project, false), "the project was not written");
+    const QString swapped = reader == Textbook ? book : reader == Project ? project : user;
+    MUser record;
+    MBook textbook;
+    const PipeOnOpen pipe(swapped);
+    bool read = true;
+    switch (reader) {
+    case UserFile:
+        read = record.load(user);
+        break;
+    case UserHead:
+        read = record.readhead(user);
+        break;
+    case Textbook:
+        read = textbook.readbook(book);
+        break;
+    case Project:
+        read = textbook.readproject(project);
+        break;
+    }
+    QVERIFY2(pipe.openings() > 0, "the file was not opened");
+    QVERIFY2(pipe.waited() == 0, "the reader waited on the pipe for a writer");
+    QVERIFY2(!read, "the pipe was read as the file");
 }
 
 void tst_muserfile::damaged_data()

@@ -5,6 +5,7 @@
 #include "ui_widget.h"
 
 #include "dialogframe.h"
+#include "openregular.h"
 #include "writefile.h"
 
 #include <QCoreApplication>
@@ -201,9 +202,9 @@ void Widget::saveusersettings()
 {
     const QString path = usersettingspath();
     QByteArray kept;
-    QFile old(path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly))
+    QFile old;
+    if (QFileInfo::exists(path)) {
+        if (!openregular(old, path))
             return;
         kept = old.readAll();
     }

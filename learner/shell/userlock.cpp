@@ -10,14 +10,17 @@
 
 namespace {
 // A learner logging out removes its file; a name that keeps naming another
-// file after as many tries is no lock.
+// file after as many tries is taken by learners that keep coming and going.
 const int Tries = 4;
 // A learner's lock file is empty, or holds an earlier learner's few short
 // lines (process id, program, host and two ids). A larger file at the name
 // is no learner's and stays.
 const off_t LargestLock = 1024;
 // No link is followed, and nothing that is not a regular file blocks.
-const int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+const int Flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+// Readable to all, whatever the umask: another account's learner opens the
+// lock for reading, which is all flock needs.
+const mode_t Mode = 0644;
 } // namespace
 
 UserLock::UserLock(const QString &path)
@@ -25,12 +28,13 @@ UserLock::UserLock(const QString &path)
 {
     // A holder logging out may remove the file between its opening and its
     // locking here: then the name names another file, or none.
-    for (int tries = 0; tries < Tries && take(); ++tries) {
-        if (named())
+    for (int tries = 0; tries < Tries; ++tries) {
+        if (!take() || named())
             return;
         close(descriptor);
         descriptor = -1;
     }
+    held = true;
 }
 
 UserLock::~UserLock()
@@ -48,11 +52,11 @@ UserLock::~UserLock()
 // Opens and locks the file at the name; false when there is no lock to hold.
 bool UserLock::take()
 {
-    // Made readable to all, since another account's lock opens for reading
-    // only: flock needs no more.
-    descriptor = open(name.constData(), O_RDWR | O_CREAT | Flags, 0644);
-    if (descriptor < 0)
-        descriptor = open(name.constData(), O_RDONLY | Flags);
+    descriptor = open(name.constData(), O_CREAT | O_EXCL | Flags, Mode);
+    if (descriptor >= 0)
+        fchmod(descriptor, Mode);
+    else if (errno == EEXIST)
+        descriptor = open(name.constData(), Flags);
     if (descriptor < 0)
         return false;
     struct stat file;

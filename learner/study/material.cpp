@@ -3,6 +3,8 @@
 #include "widget.h"
 #include "ui_widget.h"
 
+#include "openregular.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +21,8 @@ static const qint64 MaxSoundBytes = qint64(64) << 20;
 // Makes the file at path the player's only sound. A missing file, or one that
 // is no regular file of a recording's size (a FIFO or device would block or
 // never end), is reported with message and logs the learner out; false then.
-// A file that cannot be read gives an empty sound.
+// A file that cannot be read, or is no regular file by the time it is
+// opened, gives an empty sound.
 bool Widget::loadmaterial(const QString &path, const QString &message)
 {
     player.clearsounds();
@@ -29,8 +32,8 @@ bool Widget::loadmaterial(const QString &path, const QString &message)
         on_pushButton_4_clicked();
         return false;
     }
-    QFile file(path);
-    player.addsound(file.open(QIODevice::ReadOnly) ? file.read(MaxSoundBytes) : QByteArray());
+    QFile file;
+    player.addsound(openregular(file, path) ? file.read(MaxSoundBytes) : QByteArray());
     return true;
 }
 

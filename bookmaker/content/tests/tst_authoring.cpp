@@ -4,6 +4,8 @@
 #include "drawntext.h"
 #include "fd_dialog.h"
 #include "endedsave.h"
+#include "filesizelimit.h"
+#include "pipeonopen.h"
 #include "mbook.h"
 #include "mreader.h"
 #include "muser.h"
@@ -68,6 +70,7 @@ private slots:
     void interruptedrenames_data();
     void interruptedrenames();
     void interruptedcopy();
+    void failedrecovery();
     void generationfinished();
     void linkedfiles_data();
     void linkedfiles();
@@ -101,6 +104,7 @@ private slots:
     void rawunwritable();
     void pagechangestopsrecording();
     void missingsound();
+    void swappedsound();
     void generatedonce();
     void danglingtextbook_data();
     void danglingtextbook();
@@ -1113,6 +1117,27 @@ void tst_authoring::interruptedcopy()
     QVERIFY2(readall(material("book.zemBook")) == natural, "book.zemBook changed with its temporary");
 }
 
+// The temporary the recovery takes stays until the book.zemBook written from
+// it is in place: a write that fails leaves it for the next opening.
+void tst_authoring::failedrecovery()
+{
+    const QDate day(2013, 5, 1);
+    QVERIFY(generated("title", 30, day, true).write(material("rand.zemBook"), true));
+    const QByteArray natural = generated("title", 30, day, false).encoded(true);
+    const QString temporary = material(endedsave("book.zemBook"));
+    QVERIFY(writefile(temporary, natural));
+    {
+        const FileSizeLimit full(natural.size() - 1);
+        QVERIFY2(full.set(), "the file size limit could not be set");
+        start();
+    }
+    QVERIFY2(!QFile::exists(material("book.zemBook")), "a torn book.zemBook was put in place");
+    QVERIFY2(readall(temporary) == natural, "the temporary went before book.zemBook was written");
+    start();
+    QVERIFY2(readall(material("book.zemBook")) == natural, "the interrupted generation was not finished");
+    QVERIFY2(!QFile::exists(temporary), "the temporary stayed after book.zemBook was in place");
+}
+
 // A generation through the window, killed between its two renames: the next
 // start puts book.zemBook back as the generation wrote it.
 void tst_authoring::generationfinished()
@@ -1788,6 +1813,7 @@ void tst_authoring::recordrefused_data()
     QTest::newRow("empty output") << target + ": > \"$t\"" << unconverted;
     QTest::newRow("junk output") << target + "head -c 102400 /dev/zero | tr '\\0' x > \"$t\"" << unconverted;
     QTest::newRow("zeros") << target + "head -c 102400 /dev/zero > \"$t\"" << unconverted;
+    QTest::newRow("pipe nobody writes") << target + "rm -f \"$t\"; mkfifo \"$t\"" << unconverted;
     QTest::newRow("oversized") << target + "printf '\\377\\373\\220\\144' > \"$t\"; truncate -s 65M \"$t\"" << unconverted;
     QTest::newRow("frame sync, noise") << target + "printf '\\377\\373\\220\\144' > \"$t\"; cat NOISE >> \"$t\"" << unconverted;
     QTest::newRow("ID3v2 header, frame sync, noise")
@@ -2016,6 +2042,30 @@ void tst_authoring::missingsound()
     QVERIFY2(!QFile::exists(material("book.zemBook")) && !QFile::exists(material("rand.zemBook")),
              "a textbook was written without its sounds");
     QCOMPARE(page(), 5);
+}
+
+// A sound file swapped for a pipe just before it is opened, to be copied in
+// or listened to, is not waited on: nothing is copied, nothing plays.
+void tst_authoring::swappedsound()
+{
+    QVERIFY(startproject(2, 0));
+    list("listWidget")->setCurrentRow(0);
+    const QString chosen = makemp3("tone.mp3");
+    {
+        const PipeOnOpen pipe(chosen);
+        DialogDriver copy;
+        answerchooser(copy, chosen);
+        QVERIFY(run("pushButton_46", copy));
+        QVERIFY2(pipe.openings() > 0, "the chosen file was not opened");
+        QVERIFY2(pipe.waited() == 0, "the copy waited on the pipe for a writer");
+    }
+    QVERIFY2(!QFileInfo::exists(material("w1.mp3")), "a pipe was copied in as the sound");
+    QVERIFY(QFile::copy(makemp3("listened.mp3"), material("w2.mp3")));
+    list("listWidget")->setCurrentRow(1);
+    const PipeOnOpen pipe(material("w2.mp3"));
+    QVERIFY(click("pushButton_34"));
+    QVERIFY2(pipe.openings() > 0, "the sound was not opened");
+    QVERIFY2(pipe.waited() == 0, "listening waited on the pipe for a writer");
 }
 
 // A folder with a finished textbook is never generated into again.

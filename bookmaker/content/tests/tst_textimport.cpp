@@ -1,6 +1,7 @@
 #include "mbook.h"
 #include "mreader.h"
 #include "phonetickeys.h"
+#include "pipeonopen.h"
 #include "textimport.h"
 
 #include <QFile>
@@ -26,6 +27,7 @@ private slots:
     void refused_data();
     void refused();
     void missingfile();
+    void swappedforpipe();
     void large();
     void longestfield();
     void hugefile();
@@ -223,6 +225,19 @@ void tst_textimport::missingfile()
     TextImport sentences(TextImport::Sentences);
     QVERIFY2(!sentences.read(dir->path()), "a folder was read as a file");
     QCOMPARE(sentences.message(), QString::fromUtf8("句子文件打不开！"));
+}
+
+// A file swapped for a pipe just before it is opened is refused as opened,
+// never waited on.
+void tst_textimport::swappedforpipe()
+{
+    const QString path = write("apple\n[ˈæpl]\n苹果\n");
+    const PipeOnOpen pipe(path);
+    TextImport words(TextImport::Words);
+    QVERIFY2(!words.read(path), "a pipe was read as the import file");
+    QVERIFY2(pipe.openings() > 0, "the file was not opened");
+    QVERIFY2(pipe.waited() == 0, "the import waited on the pipe for a writer");
+    QCOMPARE(words.message(), QString::fromUtf8("单词文件打不开"));
 }
 
 void tst_textimport::large()

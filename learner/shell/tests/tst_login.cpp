@@ -4,6 +4,7 @@
 #include "fd_dialog.h"
 #include "fileevents.h"
 #include "muser.h"
+#include "openhook.h"
 #include "openpipe.h"
 #include "shownpicture.h"
 #include "testfiles.h"
@@ -64,6 +65,8 @@ private slots:
     void stalelock_data();
     void stalelock();
     void killedholder();
+    void lockofanotheraccount();
+    void changinglock();
     void lockname_data();
     void lockname();
     void failedsave_data();
@@ -915,7 +918,61 @@ void tst_login::killedholder()
     QVERIFY2(!QFile::exists(lockpath), "the lock stayed after the logout");
 }
 
-enum LockName { Folder, DanglingLink, FileLink, Pipe, Held, BeingWritten, HeldByAnotherAccount, Unreadable, Large };
+// Whatever the umask, the lock is made readable to all: a learner of another
+// account who can read the user file is kept out by it.
+void tst_login::lockofanotheraccount()
+{
+    const mode_t umaskbefore = umask(077);
+    const auto restore = qScopeGuard([umaskbefore] { umask(umaskbefore); });
+    QVERIFY(testfiles::writereader(path("u.zbu"), QStringLiteral("U")));
+    const QString lockpath = path(".u.zbu.inuse");
+    start({path("u.zbu")}, 0);
+    QVERIFY(login(QStringLiteral("pw")));
+    QVERIFY2(stack()->currentIndex() != 0, "the first learner was not logged in");
+    QScopedPointer<Widget> first(window.take());
+    struct stat lock;
+    QVERIFY2(stat(QFile::encodeName(lockpath).constData(), &lock) == 0, "no lock was made");
+    QVERIFY2((lock.st_mode & 07777) == 0644, qPrintable(QStringLiteral("the lock was made with mode %1")
+                                                            .arg(lock.st_mode & 07777, 4, 8, QLatin1Char('0'))));
+    if (!asroot())
+        QSKIP("only root logs in as another account");
+    QVERIFY2(giveaccount(AnotherAccount, lockpath), "could not open the folder to another account");
+    start();
+    const auto as = loginaccount(AnotherAccount);
+    QCOMPARE(loginmessage(QStringLiteral("pw")), QStringLiteral("该用户正在使用中"));
+    QCOMPARE(stack()->currentIndex(), 0);
+}
+
+// Where another file lies at the lock's name each time the lock is taken,
+// learners are coming and going: the user is not logged in without it.
+void tst_login::changinglock()
+{
+    QVERIFY(testfiles::writereader(path("u.zbu"), QStringLiteral("U")));
+    const QString lockpath = path(".u.zbu.inuse");
+    start({path("u.zbu")}, 0);
+    const QString next = path("next");
+    int openings = 0;
+    const OpenHook replaced(lockpath, [](int) {}, [&]() {
+        openings += testfiles::writeall(next, QByteArray())
+            && rename(QFile::encodeName(next).constData(), QFile::encodeName(lockpath).constData()) == 0;
+    });
+    QCOMPARE(loginmessage(QStringLiteral("pw")), QStringLiteral("该用户正在使用中"));
+    QCOMPARE(stack()->currentIndex(), 0);
+    QVERIFY2(openings > 1, qPrintable(QStringLiteral("the lock was opened %1 times").arg(openings)));
+}
+
+enum LockName {
+    Folder,
+    DanglingLink,
+    FileLink,
+    Pipe,
+    LonePipe,
+    Held,
+    BeingWritten,
+    HeldByAnotherAccount,
+    Unreadable,
+    Large
+};
 
 void tst_login::lockname_data()
 {
@@ -926,6 +983,8 @@ void tst_login::lockname_data()
     QTest::newRow("link to nothing") << int(DanglingLink) << false << int(ThisAccount);
     QTest::newRow("link to a file") << int(FileLink) << false << int(ThisAccount);
     QTest::newRow("pipe") << int(Pipe) << false << int(ThisAccount);
+    QTest::newRow("pipe nobody writes") << int(LonePipe) << false << int(ThisAccount);
+    QTest::newRow("pipe nobody writes, another account") << int(LonePipe) << false << int(AnotherAccount);
     QTest::newRow("held by a running learner") << int(Held) << true << int(ThisAccount);
     QTest::newRow("being written by a running learner") << int(BeingWritten) << true << int(ThisAccount);
     QTest::newRow("held by a running learner of another account")
@@ -961,6 +1020,9 @@ void tst_login::lockname()
     case Pipe:
         QVERIFY(mkfifo(lockname.constData(), 0600) == 0);
         break;
+    case LonePipe:
+        QVERIFY(mkfifo(lockname.constData(), 0600) == 0 && chmod(lockname.constData(), 0644) == 0);
+        break;
     case Held:
         QVERIFY(held.tryLock(0));
         break;
@@ -981,7 +1043,8 @@ void tst_login::lockname()
     QVERIFY2(giveaccount(account, lockpath), "could not give the lock its owner");
     const QString before = lying(lockpath);
     start({path("u.zbu")}, 0);
-    const OpenPipe ends(lockpath);
+    // A pipe nobody holds open would keep a blocking opening waiting.
+    const OpenPipe ends(name == LonePipe ? QString() : lockpath);
     const FileEvents read(lockpath, IN_ACCESS);
     QVERIFY2(read.watching() || name == DanglingLink, "could not watch the lock's name");
     {

@@ -1,4 +1,5 @@
 #include "endedsave.h"
+#include "pipeonopen.h"
 #include "testfiles.h"
 #include "widget.h"
 
@@ -26,6 +27,7 @@ private slots:
     void newuser();
     void nobook();
     void roundtrip();
+    void swappedforpipe();
     void leftoversremoved();
     void clamped();
     void sharedbasename();
@@ -155,6 +157,21 @@ void tst_settings::nobook()
 
 // What the plan and option widgets held at logout is what the next login shows,
 // and the file holds every key another program would look for.
+// Settings swapped for a pipe just before the logout opens them to keep
+// their other keys are not waited on: the logout ends, its settings unsaved.
+void tst_settings::swappedforpipe()
+{
+    QVERIFY(testfiles::writereader(path("tom.zbu"), QStringLiteral("Tom")));
+    testfiles::writesettings(path("tom.ini"), {{QStringLiteral("other/key"), 1}});
+    login(path("tom.zbu"));
+    QCOMPARE(find<QStackedWidget>("stackedWidget")->currentIndex(), 1);
+    const PipeOnOpen pipe(path("tom.ini"));
+    find<QPushButton>("pushButton_4")->click();
+    QVERIFY2(pipe.openings() > 0, "the settings were not opened");
+    QVERIFY2(pipe.waited() == 0, "the logout waited on the pipe for a writer");
+    QCOMPARE(find<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+}
+
 void tst_settings::roundtrip()
 {
     QVERIFY(testfiles::writereader(path("tom.zbu"), QStringLiteral("Tom")));

@@ -4,6 +4,7 @@
 #include "learnbook.h"
 #include "shownpicture.h"
 #include "muser.h"
+#include "pipeonopen.h"
 #include "soundends.h"
 #include "studywindow.h"
 #include "testfiles.h"
@@ -70,6 +71,7 @@ private slots:
     void difficulty();
     void missingsound_data();
     void missingsound();
+    void swappedsound();
     void shortitem();
     void soundnames_data();
     void soundnames();
@@ -915,6 +917,23 @@ void tst_learning::missingsound()
     const QSharedPointer<MUser> user = saved();
     QCOMPARE(user->getbookpath(), path("book.zemBook"));
     QCOMPARE(user->wordcount(), 8);
+}
+
+// A sound file swapped for a pipe after a look at its name, just before it is
+// opened, is not waited on: the word is shown without its sound.
+void tst_learning::swappedsound()
+{
+    QVERIFY(writeuser({}));
+    open();
+    QVERIFY(login());
+    const PipeOnOpen pipe(path("w3.mp3"));
+    QStringList messages = startrun("radioButton_6", {{"spinBox_4", 1}, {"spinBox_5", 8}}, 1);
+    if (messages.isEmpty())
+        messages = showrow(rowof(learnbook::word(2)));
+    QVERIFY2(pipe.openings() > 0, "the sound file was not opened");
+    QVERIFY2(pipe.waited() == 0, "the learner waited on the pipe for a writer");
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(page(), 2);
 }
 
 // Words the textbook no longer holds are missing material, never read.
