@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 static const QString DefaultAvatar = QStringLiteral(":/default.jpg");
 
 newDialog::newDialog(QWidget *parent)
@@ -71,17 +75,21 @@ void newDialog::on_pushButton_4_clicked()
 }
 
 // Tells whether the user file can be written without touching an existing
-// file's contents; a probe file made for a missing one is removed again.
+// file's contents; a probe file made for a missing one is removed again. It
+// is opened without waiting: a pipe at the name, read or not, is no user file.
 bool newDialog::iswritable(const QString &path) const
 {
-    QFile file(path);
-    const bool existed = file.exists();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const bool existed = QFileInfo::exists(path);
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0)
         return false;
-    file.close();
-    if (!existed)
-        file.remove();
-    return true;
+    struct stat opened;
+    const bool regular = fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode);
+    ::close(descriptor);
+    if (!existed && regular)
+        QFile::remove(path);
+    return regular;
 }
 
 void newDialog::on_pushButton_clicked()

@@ -329,6 +329,8 @@ void tst_login::newdialog_data()
     QTest::newRow("repeat differs") << "Tom" << "pw" << "pw " << "" << "两次输入的密码不一致";
     QTest::newRow("folder chosen") << "Tom" << "pw" << "pw" << "." << "文件名错误，或者不可写";
     QTest::newRow("missing folder") << "Tom" << "pw" << "pw" << "no/such/t.zbu" << "文件名错误，或者不可写";
+    // A chosen name of pipe.zbu is made a pipe that nobody reads.
+    QTest::newRow("pipe chosen") << "Tom" << "pw" << "pw" << "pipe.zbu" << "文件名错误，或者不可写";
     QTest::newRow("chooser cancelled") << "Tom" << "pw" << "pw" << "cancel" << "";
 }
 
@@ -340,6 +342,8 @@ void tst_login::newdialog()
     QFETCH(QString, repeat);
     QFETCH(QString, chosen);
     QFETCH(QString, message);
+    if (chosen == QLatin1String("pipe.zbu"))
+        QVERIFY2(mkfifo(QFile::encodeName(path(chosen)).constData(), 0600) == 0, "no pipe made");
     start();
     QString shown;
     DialogDriver driver;
