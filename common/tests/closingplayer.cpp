@@ -4,12 +4,13 @@
 // Once the window has shown, the sound is asked for; once it plays, or has
 // ended, "ready playing" or "ready ended" is printed. A line on standard
 // input, or its end, then closes the window as a window manager does, and
-// the program ends as the programs do: the window and its player are
-// destroyed after the event loop has quit.
+// the program ends as the programs do: the window, which pauses the sound as
+// it closes, and its player are destroyed after the event loop has quit.
 
 #include "mplay.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTest>
@@ -23,6 +24,19 @@
 namespace {
 // Only a held window takes longer.
 const int ReadyWait = 60000;
+
+class PlayerWindow : public QWidget
+{
+public:
+    MPlay player{this};
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        player.pause();
+        QWidget::closeEvent(event);
+    }
+};
 }
 
 int main(int argc, char **argv)
@@ -35,8 +49,8 @@ int main(int argc, char **argv)
     }
     int code = 0;
     {
-        QWidget window;
-        MPlay player(&window);
+        PlayerWindow window;
+        MPlay &player = window.player;
         player.addsound(file.readAll());
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
