@@ -126,6 +126,7 @@ MPlay::MPlay(QObject *parent)
 MPlay::~MPlay()
 {
     if (ending) {
+        // The sounds' files go first: the end may not wait for the back end.
         folder.remove();
         endwithin();
     }

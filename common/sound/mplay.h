@@ -16,10 +16,11 @@ class MediaObject;
 // Plays whole sound files handed over in memory, chosen by their index in a list.
 // playstopped() is emitted once for every sound that plays to its end;
 // stop() and replacing the sound emit nothing. The sound back end starts
-// once a window of the program has shown, or at the first sound. Where the
-// sound server has stalled by then, sounds end at once, unheard. Destroyed once the event
-// loop has quit, the player lets the back end hold the program's end for
-// two seconds at most, then ends the process with 0: its owner saves before.
+// once a window of the program has shown, or at the first sound; where the
+// sound server has stalled by then, sounds end at once, unheard. Destroyed
+// once the event loop has quit, the player lets the back end hold the
+// program's end for two seconds at most, then ends the process with 0: its
+// owner saves before.
 class MPlay : public QObject
 {
     Q_OBJECT
@@ -34,8 +35,8 @@ public:
     // Ignored when i is out of range; a sound already playing goes on.
     void playindex(int i);
     void stop();
-    // Stops the sound without waiting for the back end, which a stalled
-    // server holds; emits nothing.
+    // Pauses the sound: unlike a stop, a pause does not wait for the back
+    // end, which a stalled server holds. Emits nothing.
     void pause();
     void playfile(const QString &path);
 

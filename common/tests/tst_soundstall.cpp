@@ -80,7 +80,7 @@ void tst_SoundStall::closes()
     program->setProcessEnvironment(environment);
     program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program->start(QStringLiteral(CLOSINGPLAYER), {sound});
-    QVERIFY2(program->waitForReadyRead(ReadyWait), "the program's window was held: it never got its sound going");
+    QVERIFY2(program->waitForReadyRead(ReadyWait), "the program never said it was ready: its window was held, or its sound neither played nor ended");
     const QString said = QString::fromLocal8Bit(program->readAllStandardOutput()).trimmed();
     QVERIFY2(said == ready, qPrintable(QStringLiteral("the program said \"%1\", not \"%2\"").arg(said, ready)));
     QVERIFY2(!stoppedplaying || server.pause(), "the sound server could not be stopped");
