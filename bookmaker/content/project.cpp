@@ -253,9 +253,11 @@ void Widget::on_pushButton_shantu_clicked()
     ui->label_tupianweizhi->clear();
 }
 
+// The sound is paused, not stopped: a stalled sound server holds a stop.
 void Widget::closeEvent(QCloseEvent *event)
 {
-    stopsound();
+    player.pause();
+    dropcapture();
     if (!leaveproject(QStringLiteral("关闭"))) {
         event->ignore();
         return;

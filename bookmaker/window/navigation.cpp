@@ -60,6 +60,11 @@ void Widget::on_stackedWidget_currentChanged(int index)
 void Widget::stopsound()
 {
     player.stop();
+    dropcapture();
+}
+
+void Widget::dropcapture()
+{
     record.abort();
     const QList<QPair<QPushButton *, void (Widget::*)()>> recorders = {
         {ui->pushButton_155, &Widget::updatesentencebuttons},

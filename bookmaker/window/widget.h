@@ -210,9 +210,10 @@ private:
 
     // bookmaker/window/navigation.cpp
     void gotopage(int index);
-    // Stops playback and drops a running capture: on every page change and when
-    // the window closes. A running encoding goes on.
+    // Stops playback and drops a running capture on every page change. A
+    // running encoding goes on.
     void stopsound();
+    void dropcapture();
     void fillassociation();
     void filllessons();
 

@@ -12,11 +12,21 @@
 #include <phonon/mediasource.h>
 
 #include <alsa/asoundlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 const char PulseAudioOff[] = "PHONON_PULSEAUDIO_DISABLE";
+// Far longer than an answering server takes to be found: only a stalled one
+// is given up on.
+const std::chrono::seconds DeviceWait(1);
+// How long the end of a program waits for the back end: VLC's stop waits
+// for a server stalled in the middle of a sound for as long as it stays stalled.
+const std::chrono::seconds EndWait(2);
 
 // Whether ALSA opens the device for playback as an I/O plugin, the kind
 // that sound servers provide (PulseAudio's and PipeWire's), not a card or
@@ -41,6 +51,34 @@ QString serverdevice()
             return QString::fromLatin1(name);
     }
     return QString();
+}
+
+// The PulseAudio plugin waits for a stalled server for as long as it stays
+// stalled, whatever the open's flags: the device is looked for on a thread
+// of its own, left to itself and never waited for beyond DeviceWait.
+std::shared_future<QString> findserverdevice()
+{
+    std::promise<QString> found;
+    std::shared_future<QString> device = found.get_future().share();
+    std::thread([](std::promise<QString> result) { result.set_value(serverdevice()); }, std::move(found)).detach();
+    return device;
+}
+
+// Looked for once, from the first player on.
+const std::shared_future<QString> &serverdevicesearch()
+{
+    static const std::shared_future<QString> device = findserverdevice();
+    return device;
+}
+
+// Ends the process with 0, as the programs end once their window has
+// closed, unless it has ended by itself within EndWait.
+void endwithin()
+{
+    std::thread([] {
+        std::this_thread::sleep_for(EndWait);
+        _exit(0);
+    }).detach();
 }
 
 // The back end's output device for an ALSA device name; an invalid device
@@ -76,6 +114,8 @@ MPlay::MPlay(QObject *parent)
 {
     connect(media, &Phonon::MediaObject::stateChanged, this, &MPlay::stateChanged);
     connect(media, &Phonon::MediaObject::finished, this, &MPlay::ended);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ending = true; });
+    serverdevicesearch();
     const QWindowList windows = QGuiApplication::topLevelWindows();
     if (std::any_of(windows.begin(), windows.end(), [](const QWindow *window) { return window->isExposed(); }))
         QTimer::singleShot(0, this, &MPlay::makeoutput);
@@ -85,6 +125,11 @@ MPlay::MPlay(QObject *parent)
 
 MPlay::~MPlay()
 {
+    if (ending) {
+        // The sounds' files go first: the end may not wait for the back end.
+        folder.remove();
+        endwithin();
+    }
     delete media;
     delete output;
 }
@@ -98,12 +143,17 @@ MPlay::~MPlay()
 // PulseAudio output unless PulseAudioOff is set whenever the back end makes
 // an object; it is set only meanwhile, so that the processes the program
 // starts do not inherit it.
-void MPlay::makeoutput()
+bool MPlay::makeoutput()
 {
     if (output)
-        return;
-    // Looked at once, as the first player loads the back end.
-    static const QString alsaname = serverdevice();
+        return true;
+    // Looked at once, as the first player loads the back end. VLC waits for
+    // a stalled server as it makes its objects and stops a sound, so none
+    // are made where the server has not answered by then.
+    static const bool answered = serverdevicesearch().wait_for(DeviceWait) == std::future_status::ready;
+    if (!answered)
+        return false;
+    const QString alsaname = serverdevicesearch().get();
     const bool pulseaudiooff = !alsaname.isEmpty() && !qEnvironmentVariableIsSet(PulseAudioOff);
     if (pulseaudiooff)
         qputenv(PulseAudioOff, "1");
@@ -111,6 +161,7 @@ void MPlay::makeoutput()
     connectoutput(media, output, outputdevice(alsaname));
     if (pulseaudiooff)
         qunsetenv(PulseAudioOff);
+    return true;
 }
 
 // The first window shown has painted when the event loop next runs: the
@@ -164,6 +215,13 @@ void MPlay::stop()
         media->stop();
 }
 
+void MPlay::pause()
+{
+    unreported = false;
+    if (output)
+        media->pause();
+}
+
 void MPlay::playfile(const QString &path)
 {
     setsource(path);
@@ -171,12 +229,18 @@ void MPlay::playfile(const QString &path)
 
 void MPlay::setsource(const QString &path)
 {
-    makeoutput();
+    const bool playable = makeoutput();
     unreported = false;
-    media->clear();
+    if (playable)
+        media->clear();
     if (!current.isEmpty() && !sounds.contains(current))
         QFile::remove(current);
     current = path.startsWith(folder.path() + QLatin1Char('/')) ? path : QString();
+    if (!playable) {
+        unreported = true;
+        QTimer::singleShot(0, this, &MPlay::report);
+        return;
+    }
     media->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(path)));
     media->play();
 }

@@ -16,7 +16,11 @@ class MediaObject;
 // Plays whole sound files handed over in memory, chosen by their index in a list.
 // playstopped() is emitted once for every sound that plays to its end;
 // stop() and replacing the sound emit nothing. The sound back end starts
-// once a window of the program has shown, or at the first sound.
+// once a window of the program has shown, or at the first sound; where the
+// sound server has stalled by then, sounds end at once, unheard. Destroyed
+// once the event loop has quit, the player lets the back end hold the
+// program's end for two seconds at most, then ends the process with 0: its
+// owner saves before.
 class MPlay : public QObject
 {
     Q_OBJECT
@@ -31,6 +35,9 @@ public:
     // Ignored when i is out of range; a sound already playing goes on.
     void playindex(int i);
     void stop();
+    // Pauses the sound: unlike a stop, a pause does not wait for the back
+    // end, which a stalled server holds. Emits nothing.
+    void pause();
     void playfile(const QString &path);
 
 signals:
@@ -44,8 +51,9 @@ private slots:
     void ended();
 
 private:
-    // Makes the audio output, which loads the sound back end, once.
-    void makeoutput();
+    // Makes the audio output, which loads the sound back end, once; whether
+    // there is one to play through.
+    bool makeoutput();
     void report();
     // Sets the sound to play; the file of the one it replaces goes when no
     // longer listed.
@@ -66,6 +74,8 @@ private:
     Phonon::AudioOutput *output;
     // Whether the sound now set has played and has not been reported yet.
     bool unreported = false;
+    // Whether the event loop has quit: the program is ending.
+    bool ending = false;
 };
 
 #endif

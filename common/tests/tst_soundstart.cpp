@@ -1,10 +1,10 @@
 #include "freshstart.h"
+#include "privateserver.h"
 #include "readingfinder.h"
 #include "sweepsound.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,27 +35,19 @@ private slots:
     void threewholereadings();
 
 private:
-    bool server(const char *command);
     static bool writealsaconfig(const QString &folder, const QByteArray &config);
     static QString describe(const FreshStart &start);
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<PrivateServer> server;
     QString sound;
     std::unique_ptr<ReadingFinder> finder;
 };
 
-bool tst_SoundStart::server(const char *command)
-{
-    return QProcess::execute(QStringLiteral("sh"), {QStringLiteral(PULSESCRIPT), QLatin1String(command), dir->path()})
-        == 0;
-}
-
 void tst_SoundStart::initTestCase()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY2(dir->isValid(), "the temporary folder could not be made");
-    QVERIFY2(server("start"), "the sound server did not start");
-    sound = dir->filePath(QStringLiteral("sweep.mp3"));
+    server = std::make_unique<PrivateServer>();
+    QVERIFY2(server->start(), "the sound server did not start");
+    sound = server->filePath(QStringLiteral("sweep.mp3"));
     QVERIFY2(sweepsound::write(sound, 0.8, 300, 1500), "sox and lame did not make the sound");
     finder = std::make_unique<ReadingFinder>(sweepsound::decode(sound), sweepsound::Rate);
     QVERIFY2(finder->length() > 0, "the sound decoded to silence");
@@ -63,8 +55,8 @@ void tst_SoundStart::initTestCase()
 
 void tst_SoundStart::cleanupTestCase()
 {
-    if (dir)
-        QVERIFY2(server("stop"), "the sound server did not stop");
+    if (server)
+        QVERIFY2(server->stop(), "the sound server did not stop");
 }
 
 QString tst_SoundStart::describe(const FreshStart &start)
@@ -112,7 +104,7 @@ void tst_SoundStart::threewholereadings()
              "the ALSA configuration could not be written");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir->filePath(QStringLiteral("native")));
+    environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
     environment.insert(QStringLiteral("PHONON_BACKEND"), QStringLiteral("phonon_vlc"));
     for (int k = 1; k <= Starts; ++k) {
         const FreshStart start = FreshStart::record(

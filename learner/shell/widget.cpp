@@ -68,6 +68,8 @@ Widget::~Widget()
     writeprogramsettings();
     if (ui->stackedWidget->currentIndex() != LoginPage && !saveuser())
         showmessage(QStringLiteral("用户信息无法保存"));
+    // Let go before the player, whose end may end the process.
+    userlock.reset();
     delete ui;
 }
 

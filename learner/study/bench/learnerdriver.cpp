@@ -24,6 +24,14 @@
 //                                    textbook is the file sound. Prints "asked <steadyms>"
 //                                    at that click and "done" after the last end, and ends
 //                                    when its standard input closes
+// For the program's end while the sound server stalls:
+//   learnerdriver closing <folder> <sound>
+//                                    the same word run reads its word once; 1.5 s later
+//                                    prints "ready ended" if it has ended, else "ready playing";
+//                                    a line on standard input then closes the window, as a
+//                                    window manager does, and the learner ends as the
+//                                    program does: the event loop quits, then the window
+//                                    saves as it goes
 
 #include "dialogdriver.h"
 #include "driverargs.h"
@@ -48,6 +56,7 @@
 #include <QRadioButton>
 #include <QScopedPointer>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
@@ -55,6 +64,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 QTextStream out(stdout);
@@ -277,24 +287,45 @@ bool setsounds(const QString &folder, const QString &sound)
     return true;
 }
 
-int readings(const QString &folder, bool sentence, const QString &sound, int times)
+// The window, shown, every sound of its textbook the file sound; null when
+// a step failed.
+Widget *shownwindow(const QString &folder, const QString &sound)
 {
     if (!setuptour(folder) || !setsounds(folder, sound))
-        return 1;
+        return nullptr;
     QScopedPointer<Widget> window(new Widget);
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.data()))
+    return QTest::qWaitForWindowExposed(window.data()) ? window.take() : nullptr;
+}
+
+// The reader logs in to the textbook and chooses a run of one group: the
+// word run starts, silent; the sentence run starts with its first sentence read.
+bool startrun(Widget &window, const QString &folder, bool sentence)
+{
+    find<QLineEdit>(window, "lineEdit")->setText(QStringLiteral("pw"));
+    if (!click(window, "pushButton_2").isEmpty() || !adopt(window, bookpath(folder)).isEmpty())
+        return false;
+    find<QRadioButton>(window, sentence ? "radioButton_10" : "radioButton")->setChecked(true);
+    find<QSpinBox>(window, "spinBox_9")->setValue(1);
+    return sentence || click(window, "pushButton_3").isEmpty();
+}
+
+// The word run reads its word times (读音, 朗读次数).
+void readword(Widget &window, int times)
+{
+    find<QSpinBox>(window, "spinBox_11")->setValue(times);
+    find<QCheckBox>(window, "checkBox_5")->click();
+}
+
+int readings(const QString &folder, bool sentence, const QString &sound, int times)
+{
+    QScopedPointer<Widget> window(shownwindow(folder, sound));
+    if (!window)
         return 1;
     QElapsedTimer shown;
     shown.start();
     SoundEnds ends;
-    find<QLineEdit>(*window, "lineEdit")->setText(QStringLiteral("pw"));
-    if (!click(*window, "pushButton_2").isEmpty() || !adopt(*window, bookpath(folder)).isEmpty())
-        return 1;
-    find<QRadioButton>(*window, sentence ? "radioButton_10" : "radioButton")->setChecked(true);
-    find<QSpinBox>(*window, "spinBox_9")->setValue(1);
-    // The word run starts silent; the sentence run reads its first sentence.
-    if (!sentence && !click(*window, "pushButton_3").isEmpty())
+    if (!startrun(*window, folder, sentence))
         return 1;
     QTest::qWait(qMax(0, 1500 - int(shown.elapsed())));
     out << "asked " << QString::number(steadyms(), 'f', 1) << Qt::endl;
@@ -307,8 +338,7 @@ int readings(const QString &folder, bool sentence, const QString &sound, int tim
             find<QPushButton>(*window, "pushButton_52")->click();
         }
     } else {
-        find<QSpinBox>(*window, "spinBox_11")->setValue(times);
-        find<QCheckBox>(*window, "checkBox_5")->click();
+        readword(*window, times);
     }
     if (!QTest::qWaitFor([&] { return ends.count() >= times; }, 60000))
         return 1;
@@ -318,6 +348,25 @@ int readings(const QString &folder, bool sentence, const QString &sound, int tim
     return 0;
 }
 
+int closing(const QString &folder, const QString &sound)
+{
+    SoundEnds ends;
+    QScopedPointer<Widget> window(shownwindow(folder, sound));
+    if (!window || !startrun(*window, folder, false))
+        return 1;
+    readword(*window, 1);
+    QTest::qWait(1500);
+    out << "ready " << (ends.count() > 0 ? "ended" : "playing") << Qt::endl;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, window.data(), [&] {
+        input.setEnabled(false);
+        window->close();
+    });
+    const int code = QApplication::exec();
+    window.reset();
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -325,7 +374,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     DriverArgs args;
-    if (!args.read(app.arguments(), "learnerdriver setup|save|tour|logins|check|readings <folder> [more]"))
+    if (!args.read(app.arguments(), "learnerdriver setup|save|tour|logins|check|readings|closing <folder> [more]"))
         return 2;
     const QString &step = args.step;
     const QString &folder = args.folder;
@@ -337,6 +386,8 @@ int main(int argc, char **argv)
         return check(folder);
     if (step == QLatin1String("tour"))
         return setuptour(folder) ? runtour(folder, args.more.value(0, QStringLiteral("3")).toInt()) : 1;
+    if (step == QLatin1String("closing") && args.more.size() == 1)
+        return closing(folder, args.more.at(0));
     if (step == QLatin1String("readings") && args.more.size() == 3)
         return readings(folder, args.more.at(0) == QLatin1String("sentence"), args.more.at(1), args.more.at(2).toInt());
     if (step != QLatin1String("save"))

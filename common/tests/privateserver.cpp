@@ -1,0 +1,53 @@
+#include "privateserver.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <signal.h>
+
+bool PrivateServer::script(const char *command)
+{
+    return dir.isValid()
+        && QProcess::execute(QStringLiteral("sh"), {QStringLiteral(PULSESCRIPT), QLatin1String(command), dir.path()}) == 0;
+}
+
+bool PrivateServer::start()
+{
+    return script("start");
+}
+
+bool PrivateServer::stop()
+{
+    return script("stop");
+}
+
+// The server writes its process id under XDG_RUNTIME_DIR, the folder.
+bool PrivateServer::signal(int number)
+{
+    QFile file(dir.filePath(QStringLiteral("pulse/pid")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bool ok = false;
+    const pid_t pid = file.readAll().trimmed().toInt(&ok);
+    return ok && pid > 0 && kill(pid, number) == 0;
+}
+
+bool PrivateServer::pause()
+{
+    return signal(SIGSTOP);
+}
+
+bool PrivateServer::resume()
+{
+    return signal(SIGCONT);
+}
+
+QString PrivateServer::address() const
+{
+    return QStringLiteral("unix:") + dir.filePath(QStringLiteral("native"));
+}
+
+QString PrivateServer::filePath(const QString &name) const
+{
+    return dir.filePath(name);
+}

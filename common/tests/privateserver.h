@@ -1,0 +1,28 @@
+#ifndef PRIVATESERVER_H
+#define PRIVATESERVER_H
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A PulseAudio server of a test's own (scripts/pulse.sh), in a temporary
+// folder, that the test may stop and resume as a stalled server.
+class PrivateServer
+{
+public:
+    bool start();
+    bool stop();
+    // SIGSTOP and SIGCONT to the server's process.
+    bool pause();
+    bool resume();
+    // The value of PULSE_SERVER that reaches it.
+    QString address() const;
+    QString filePath(const QString &name) const;
+
+private:
+    bool script(const char *command);
+    bool signal(int number);
+
+    QTemporaryDir dir;
+};
+
+#endif
