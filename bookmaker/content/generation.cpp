@@ -63,10 +63,11 @@ QByteArray jpegbytes(const QPixmap &picture)
 
 bool Widget::storedpicture(const QString &path, QByteArray &bytes)
 {
-    bytes = jpegbytes(picturefile(path));
+    bool toolarge = false;
+    bytes = jpegbytes(picturefile(path, &toolarge));
     if (!bytes.isEmpty())
         return true;
-    refusepicture(path);
+    refusepicture(path, toolarge);
     return false;
 }
 

@@ -27,10 +27,11 @@ QString Widget::materialfile(const QString &name) const
     return ui->label_sucaiweizhi->text() + QDir::separator() + name;
 }
 
-QPixmap Widget::picturefile(const QString &path) const
+QPixmap Widget::picturefile(const QString &path, bool *toolarge) const
 {
     const QSize shown(DialogFrame::scaled(scale, 200), DialogFrame::scaled(scale, 150));
-    return path.isEmpty() ? defaultpicture : readpicture(path, MaxPicturePixels, StoredPicture.expandedTo(shown));
+    return path.isEmpty() ? defaultpicture
+                          : readpicture(path, ChosenPictureLimits, StoredPicture.expandedTo(shown), toolarge);
 }
 
 QString Widget::choosepicture(QPixmap &picture)
@@ -40,16 +41,17 @@ QString Widget::choosepicture(QPixmap &picture)
     if (chosen.isEmpty())
         return QString();
     lastfolder = QFileInfo(chosen).absolutePath();
-    picture = picturefile(chosen);
+    bool toolarge = false;
+    picture = picturefile(chosen, &toolarge);
     if (!picture.isNull())
         return chosen;
-    refusepicture(chosen);
+    refusepicture(chosen, toolarge);
     return QString();
 }
 
-void Widget::refusepicture(const QString &path)
+void Widget::refusepicture(const QString &path, bool toolarge)
 {
-    showmessage(QStringLiteral("图片文件无法读取：") + path);
+    showmessage(refusedpicture(path, toolarge));
 }
 
 void Widget::showpicture(QGraphicsScene *scene, QGraphicsView *view, const QPixmap &picture, bool big)

@@ -242,14 +242,16 @@ private:
     // folder of the project + separator + name
     QString materialfile(const QString &name) const;
     // The picture of a file at the size it is shown and stored; the default
-    // picture for an empty path.
-    QPixmap picturefile(const QString &path) const;
+    // picture for an empty path. A null picture when the file holds none,
+    // or one too large or costly to read, which then sets toolarge if given.
+    QPixmap picturefile(const QString &path, bool *toolarge = nullptr) const;
     // Runs the picture chooser; the chosen path, its picture into picture.
     // An empty path when cancelled or, after telling the author, when the
-    // file holds no readable picture.
+    // file holds no picture that can be read.
     QString choosepicture(QPixmap &picture);
-    // Tells the author that the file holds no readable picture.
-    void refusepicture(const QString &path);
+    // Tells the author that the file holds no readable picture, or one too
+    // large to read.
+    void refusepicture(const QString &path, bool toolarge);
     // A picture at 200x150 (big) or 120x90, times the scale.
     void showpicture(QGraphicsScene *scene, QGraphicsView *view, const QPixmap &picture, bool big);
     // Whether the author typed "ok" to the prompt.

@@ -18,8 +18,6 @@ const qint64 listbytes = 16 * 1024;
 const qint64 picturebytes = 4 * 1024 * 1024;
 // A whole download, however slowly its bytes come.
 const int deadlinems = 30000;
-// The banner holds up to twelve pictures: 8 MiB each at 32 bits a pixel.
-const qint64 picturepixels = 2 * 1024 * 1024;
 
 QString withoutslash(QString url)
 {
@@ -255,7 +253,7 @@ QString ad::checkedlink(const QString &line) const
 
 std::unique_ptr<QPixmap> ad::fetched(const QString &name) const
 {
-    QPixmap picture = readpicture(local(name), picturepixels, shown);
+    QPixmap picture = readpicture(local(name), BannerPictureLimits, shown);
     if (picture.isNull())
         return nullptr;
     return std::make_unique<QPixmap>(std::move(picture));

@@ -146,7 +146,7 @@ void fd_Dialog::on_treeView_clicked(const QModelIndex &index)
 void fd_Dialog::preview(const QString &file)
 {
     const QSize shown(DialogFrame::scaled(scale, 100), DialogFrame::scaled(scale, 75));
-    const QPixmap picture = readpicture(file, MaxPicturePixels, shown);
+    const QPixmap picture = readpicture(file, ChosenPictureLimits, shown);
     if (picture.isNull()) {
         ui->graphicsView->hide();
         return;

@@ -1,6 +1,7 @@
 #include "testpictures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QRandomGenerator>
@@ -9,6 +10,12 @@
 #include <cmath>
 
 namespace testpictures {
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 QByteArray encoded(int width, int height, const QColor &color, const char *format)
 {
@@ -135,13 +142,27 @@ QByteArray arithmetic(const QByteArray &progressive)
     return bytes;
 }
 
+QList<QPair<const char *, QByteArray>> arithmeticjpegs()
+{
+    static const QList<QPair<const char *, QByteArray>> arithmeticcoded = {
+        {"arithmetic JPEG of 4720x4720 and 100 scans", arithmetic(manyscansjpeg(100, 4720))},
+        {"arithmetic-coded noise JPEG of 1600x1600", arithmetic(noisejpeg(1600, true))}};
+    return arithmeticcoded;
+}
+
 QList<QPair<const char *, QByteArray>> slowjpegs()
 {
-    static const QList<QPair<const char *, QByteArray>> slow = {
-        {"arithmetic JPEG of 4720x4720 and 100 scans", arithmetic(manyscansjpeg(100, 4720))},
-        {"gray JPEG of 5792x5792 and 100 scans", manyscansjpeg(100, 5792, QImage::Format_Grayscale8)},
-        {"arithmetic-coded noise JPEG of 1600x1600", arithmetic(noisejpeg(1600, true))}};
+    static const QList<QPair<const char *, QByteArray>> slow = arithmeticjpegs() + QList<QPair<const char *, QByteArray>>{
+        {"gray JPEG of 5792x5792 and 100 scans", manyscansjpeg(100, 5792, QImage::Format_Grayscale8)}};
     return slow;
+}
+
+QList<QPair<const char *, QByteArray>> costlyjpegs()
+{
+    static const QList<QPair<const char *, QByteArray>> costly = {
+        {"JPEG of 8192x8192 and 48 scans", manyscansjpeg(48, 8192)},
+        {"progressive JPEG stating 10048x10048", progressivebomb(10048)}};
+    return costly;
 }
 
 QList<QPair<const char *, QByteArray>> densejpegs()

@@ -10,6 +10,9 @@
 // Picture bytes the tests serve, store and load.
 namespace testpictures {
 
+// Writes bytes into a new file at path; false when they could not be.
+bool write(const QString &path, const QByteArray &bytes);
+
 // A width x height picture of one colour, encoded in format ("PNG", "JPG").
 QByteArray encoded(int width, int height, const QColor &color, const char *format);
 
@@ -43,12 +46,22 @@ QByteArray manyscansjpeg(int scans = 20000, int side = 8192, QImage::Format form
 // as such.
 QByteArray arithmetic(const QByteArray &progressive);
 
+// Arithmetic-coded JPEGs, refused on every route however little work their
+// markers tell: 4720x4720 of 100 scans, and noise of 1600x1600 (3.6 MB,
+// within the banner's 4 MiB). Each with its row name.
+QList<QPair<const char *, QByteArray>> arithmeticjpegs();
+
 // JPEGs within the size, scan and coefficient caps whose scans run through
 // so many blocks, or so much data, that decoding them takes several times a
-// camera photo's: arithmetic-coded 4720x4720 and gray 5792x5792 of 100
-// scans, and arithmetic-coded noise of 1600x1600 (3.6 MB, within the
-// banner's 4 MiB). Each with its row name.
+// camera photo's: the arithmetic-coded ones and gray 5792x5792 of 100
+// scans. Each with its row name.
 QList<QPair<const char *, QByteArray>> slowjpegs();
+
+// JPEGs beyond the bounds of a picture a user picks, within its scan cap:
+// one of 8192x8192 at 4:2:0 whose 48 scans of the DC take a scan more work
+// than it may, and a progressive one stating 10048x10048 at 4:2:0, a row of
+// blocks over the coefficients it may hold. Each with its row name.
+QList<QPair<const char *, QByteArray>> costlyjpegs();
 
 // JPEGs of noise at quality 100, the densest data an encoder writes, of
 // few blocks but more data than a decode may take: sequential of

@@ -4,6 +4,7 @@
 #include "fd_dialog.h"
 #include "inputdlg.h"
 #include "mb_dialog.h"
+#include "ordinaryphotos.h"
 #include "testpictures.h"
 
 #include <QApplication>
@@ -130,6 +131,7 @@ private:
                     bool newfile = false, float scale = 1.0f);
 
     QTemporaryDir *dir = nullptr;
+    OrdinaryPhotos photos;
     DialogDriver *driver = nullptr;
 };
 
@@ -149,9 +151,10 @@ void tst_Dialogs::init()
     QVERIFY(write("progressive.jpg", testpictures::progressivebomb()));
     QVERIFY(write("scans.jpg", testpictures::manyscansjpeg()));
     QVERIFY(write("budgetscans.jpg", testpictures::manyscansjpeg(20000, 1024)));
-    const auto slow = testpictures::slowjpegs();
-    for (int i = 0; i < slow.size(); ++i)
-        QVERIFY(write(QStringLiteral("slow%1.jpg").arg(i), slow.at(i).second));
+    // Beyond the bounds of a picture a user picks.
+    const auto refused = testpictures::arithmeticjpegs() + testpictures::costlyjpegs();
+    for (int i = 0; i < refused.size(); ++i)
+        QVERIFY(write(QStringLiteral("refused%1.jpg").arg(i), refused.at(i).second));
     driver = new DialogDriver;
 }
 
@@ -675,13 +678,14 @@ void tst_Dialogs::preview_data()
     QTest::newRow("progressive JPEG stating 11585x11585") << QStringList{"progressive.jpg"} << false;
     QTest::newRow("JPEG of 20000 scans") << QStringList{"scans.jpg"} << false;
     QTest::newRow("JPEG of 20000 scans within the coefficient budget") << QStringList{"budgetscans.jpg"} << false;
-    const auto slow = testpictures::slowjpegs();
-    for (int i = 0; i < slow.size(); ++i)
-        QTest::newRow(slow.at(i).first) << QStringList{QStringLiteral("slow%1.jpg").arg(i)} << false;
+    const auto refused = testpictures::arithmeticjpegs() + testpictures::costlyjpegs();
+    for (int i = 0; i < refused.size(); ++i)
+        QTest::newRow(refused.at(i).first) << QStringList{QStringLiteral("refused%1.jpg").arg(i)} << false;
     QTest::newRow("largest progressive camera photo") << QStringList{"camera.jpg"} << true;
     const auto photos = testpictures::cameraphotos();
     for (int i = 0; i < photos.size(); ++i)
         QTest::newRow(photos.at(i).first) << QStringList{QStringLiteral("photo%1.jpg").arg(i)} << true;
+    QTest::newRow(OrdinaryPhotos::goals().first().name) << QStringList{"goal.jpg"} << true;
     QTest::newRow("folder after a picture") << QStringList{"photo.JPG", "users"} << false;
     QTest::newRow("other file after a picture") << QStringList{"photo.JPG", "b.txt"} << false;
 }
@@ -694,6 +698,8 @@ void tst_Dialogs::preview()
     const auto photos = testpictures::cameraphotos();
     for (int i = 0; i < photos.size(); ++i)
         QVERIFY(write(QStringLiteral("photo%1.jpg").arg(i), photos.at(i).second));
+    const QString goal = this->photos.file(OrdinaryPhotos::goals().first());
+    QVERIFY2(!goal.isEmpty() && QFile::copy(goal, at("goal.jpg")), "the photo could not be made");
     driver->add("fd_Dialog", [&](QDialog *dialog) {
         QVERIFY2(!child<QGraphicsView>(dialog, "graphicsView")->isVisible(), "a preview shows at first");
         for (const QString &name : clicks)

@@ -1,4 +1,5 @@
 #include "jpegcost.h"
+#include "ordinaryphotos.h"
 #include "readpicture.h"
 #include "testpictures.h"
 
@@ -51,6 +52,8 @@ const qint64 sequentialdata = 5 * sequentialbyte;
 const qint64 progressivedata = 5 * progressivebyte;
 } // namespace
 
+Q_DECLARE_METATYPE(PictureLimits)
+
 class tst_ReadPicture : public QObject
 {
     Q_OBJECT
@@ -65,6 +68,11 @@ private slots:
     void markerwalk();
     void jpeglimits_data();
     void jpeglimits();
+    void refusal_data();
+    void refusal();
+
+private:
+    OrdinaryPhotos photos;
 };
 
 void tst_ReadPicture::bomb_data()
@@ -87,10 +95,8 @@ void tst_ReadPicture::bomb()
     QVERIFY2(readpicturebytes(bytes).isNull(), "a picture beyond the caps was decoded");
     QTemporaryDir dir;
     const QString path = dir.filePath("x.jpg");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
-    QVERIFY2(readpicture(path).isNull(), "a picture file beyond the caps was decoded");
+    QVERIFY(testpictures::write(path, bytes));
+    QVERIFY2(readpicture(path, StoredPictureLimits).isNull(), "a picture file beyond the caps was decoded");
     QVERIFY2(peakmemory().toLongLong() < 400, "decoding allocated far beyond the cap: " + peakmemory());
 }
 
@@ -99,19 +105,16 @@ void tst_ReadPicture::specialfile()
     QTemporaryDir dir;
     const QString fifo = dir.filePath("x.jpg");
     QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-    QVERIFY2(readpicture(fifo).isNull(), "a FIFO was read as a picture");
-    QVERIFY2(readpicture("/dev/zero").isNull(), "a device was read as a picture");
+    QVERIFY2(readpicture(fifo, ChosenPictureLimits).isNull(), "a FIFO was read as a picture");
+    QVERIFY2(readpicture("/dev/zero", ChosenPictureLimits).isNull(), "a device was read as a picture");
 }
 
 void tst_ReadPicture::largephoto()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("photo.jpg");
-    QFile file(path);
-    const QByteArray photo = testpictures::encoded(6000, 4000, Qt::darkCyan, "JPG");
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(photo) == photo.size());
-    file.close();
-    const QPixmap picture = readpicture(path);
+    QVERIFY(testpictures::write(path, testpictures::encoded(6000, 4000, Qt::darkCyan, "JPG")));
+    const QPixmap picture = readpicture(path, ChosenPictureLimits);
     QVERIFY2(!picture.isNull(), "a valid large photo was dropped");
     QVERIFY2(picture.width() <= 4096 && qAbs(picture.width() * 2 - picture.height() * 3) <= 3,
              "the photo was not scaled down keeping its shape");
@@ -138,10 +141,8 @@ void tst_ReadPicture::shownsize()
     QFETCH(QSize, decoded);
     QTemporaryDir dir;
     const QString path = dir.filePath("x.jpg");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
-    const QImage image = readpicture(path, MaxPicturePixels, QSize(400, 300)).toImage();
+    QVERIFY(testpictures::write(path, bytes));
+    const QImage image = readpicture(path, ChosenPictureLimits, QSize(400, 300)).toImage();
     QVERIFY2(image.size() == decoded, qPrintable(QString("decoded at %1x%2").arg(image.width()).arg(image.height())));
     QVERIFY2(image.pixelColor(image.width() / 2, image.height() / 2).blue() > 100, "the decoded picture lost its colour");
 }
@@ -257,41 +258,103 @@ void tst_ReadPicture::markerwalk()
 void tst_ReadPicture::jpeglimits_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PictureLimits>("limits");
     QTest::addColumn<bool>("decoded");
+    const PictureLimits stored = StoredPictureLimits;
+    const PictureLimits chosen = ChosenPictureLimits;
     // A progressive JPEG may hold 64 MiB of coefficients, whatever size it
     // is decoded at: 768 bytes for each 16x16 pixels at 4:2:0.
-    QTest::newRow("progressive at the budget") << testpictures::progressivebomb(295 * 16) << true;
-    QTest::newRow("progressive a row of blocks over") << testpictures::progressivebomb(296 * 16) << false;
-    QTest::newRow("100 scans") << testpictures::manyscansjpeg(100, 64) << true;
-    QTest::newRow("101 scans") << testpictures::manyscansjpeg(101, 64) << false;
-    QTest::newRow("baseline far over the budget") << testpictures::encoded(3000, 2000, Qt::darkCyan, "JPG") << true;
+    QTest::newRow("progressive at the budget") << testpictures::progressivebomb(295 * 16) << stored << true;
+    QTest::newRow("progressive a row of blocks over") << testpictures::progressivebomb(296 * 16) << stored << false;
+    QTest::newRow("100 scans") << testpictures::manyscansjpeg(100, 64) << stored << true;
+    QTest::newRow("101 scans") << testpictures::manyscansjpeg(101, 64) << stored << false;
+    QTest::newRow("baseline far over the budget") << testpictures::encoded(3000, 2000, Qt::darkCyan, "JPG") << stored
+                                                  << true;
     // A JPEG may take 9 x 2^25 steps of work: a scan of the DC of a
     // 4096x4096 picture at 4:2:0 takes 393216 blocks of 17 steps and its
     // few bytes of data 40 steps each.
-    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(45, 4096) << true;
-    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(46, 4096) << false;
-    QTest::newRow("progressive camera photo of 16 megapixels at quality 95")
-        << testpictures::camerajpeg(4896, 3264, 95, true) << false;
+    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(45, 4096) << stored << true;
+    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(46, 4096) << stored << false;
     // Arithmetic coding is refused however little work its markers tell.
-    QTest::newRow("small progressive") << testpictures::manyscansjpeg(1, 64) << true;
-    QTest::newRow("small progressive arithmetic-coded") << testpictures::arithmetic(testpictures::manyscansjpeg(1, 64))
-                                                        << false;
+    QTest::newRow("small progressive") << testpictures::manyscansjpeg(1, 64) << stored << true;
+    QTest::newRow("small progressive arithmetic-coded")
+        << testpictures::arithmetic(testpictures::manyscansjpeg(1, 64)) << stored << false;
     QTest::newRow("small baseline with arithmetic conditioning")
-        << testpictures::encoded(64, 48, Qt::darkCyan, "JPG").insert(2, dac) << false;
+        << testpictures::encoded(64, 48, Qt::darkCyan, "JPG").insert(2, dac) << stored << false;
     QTest::newRow("largest progressive camera photo") << testpictures::progressivejpeg(5760, 3840, Qt::darkCyan)
-                                                      << true;
+                                                      << stored << true;
     QTest::newRow("largest progressive gray photo")
-        << testpictures::progressivejpeg(5792, 5792, Qt::darkCyan, QImage::Format_Grayscale8) << true;
+        << testpictures::progressivejpeg(5792, 5792, Qt::darkCyan, QImage::Format_Grayscale8) << stored << true;
     for (const auto &photo : testpictures::cameraphotos())
-        QTest::newRow(photo.first) << photo.second << true;
+        QTest::newRow(photo.first) << photo.second << stored << true;
+    // The pictures the programs stored stay within tight bounds: not a
+    // photo whose 4:4:4 coefficients take 72 MB.
+    const QVector<OrdinaryPhotos::Photo> goals = OrdinaryPhotos::goals();
+    const auto twelve = std::find_if(goals.begin(), goals.end(), [](const OrdinaryPhotos::Photo &photo) {
+        return photo.size == QSize(4000, 3000) && photo.quality == 90;
+    });
+    QTest::newRow("stored: editor's export of 12 MP") << photos.bytes(*twelve) << stored << false;
+
+    // A picture a user picks shows whenever it is an ordinary photo.
+    for (const OrdinaryPhotos::Photo &photo : goals)
+        QTest::addRow("chosen: %s", photo.name) << photos.bytes(photo) << chosen << true;
+    QTest::newRow("chosen: progressive camera photo of 16 megapixels at quality 95")
+        << testpictures::camerajpeg(4896, 3264, 95, true) << chosen << true;
+    // Its coefficients may take 288 MiB, those of 8192x6144 pixels at 4:4:4:
+    // 768 bytes for each 16x16 pixels at 4:2:0, up to 10032x10032. Its work
+    // may take 38 x 2^25 steps: a scan of the DC of a 8192x8192 picture at
+    // 4:2:0 takes 1572864 blocks of 17 steps, 47 of them fit. Pictures a
+    // row or a scan over are refused, with those arithmetic-coded.
+    QTest::newRow("chosen: progressive at the budget") << testpictures::progressivebomb(627 * 16) << chosen << true;
+    QTest::newRow("chosen: work at the budget") << testpictures::manyscansjpeg(47, 8192) << chosen << true;
+    for (const auto &slow : testpictures::costlyjpegs() + testpictures::arithmeticjpegs())
+        QTest::addRow("chosen: %s", slow.first) << slow.second << chosen << false;
+    QTest::newRow("chosen: 101 scans") << testpictures::manyscansjpeg(101, 64) << chosen << false;
+    QTest::newRow("chosen: small progressive arithmetic-coded")
+        << testpictures::arithmetic(testpictures::manyscansjpeg(1, 64)) << chosen << false;
 }
 
 void tst_ReadPicture::jpeglimits()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(PictureLimits, limits);
     QFETCH(bool, decoded);
-    const QPixmap picture = readpicturebytes(bytes, Qt::AutoColor, 1 << 20);
+    QVERIFY2(!bytes.isEmpty(), "the picture could not be made");
+    // Decoded small, at a fraction of the cost.
+    limits.pixels = 1 << 20;
+    const QPixmap picture = readpicturebytes(bytes, Qt::AutoColor, limits);
     QVERIFY2(picture.isNull() != decoded, decoded ? "a JPEG within the limits was refused" : "a JPEG beyond them was decoded");
+}
+
+void tst_ReadPicture::refusal_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("toolarge");
+    QTest::newRow("no picture") << QByteArray("not a picture") << false;
+    QTest::newRow("cut JPEG") << testpictures::encoded(64, 48, Qt::darkCyan, "JPG").left(40) << false;
+    QTest::newRow("arithmetic-coded JPEG") << testpictures::arithmetic(testpictures::manyscansjpeg(1, 64)) << false;
+    QTest::newRow("PNG 20000 pixels wide") << testpictures::encoded(20000, 8, Qt::darkCyan, "PNG") << true;
+    QTest::newRow("JPEG of 20000x20000") << testpictures::oversizedjpeg() << true;
+    QTest::newRow("progressive JPEG stating 11585x11585") << testpictures::progressivebomb() << true;
+    QTest::newRow("JPEG of 101 scans") << testpictures::manyscansjpeg(101, 64) << true;
+    QTest::newRow("JPEG a scan over the work") << testpictures::manyscansjpeg(48, 8192) << true;
+}
+
+// A picture refused for its size or cost is told from one that cannot be
+// read, and the user is told which.
+void tst_ReadPicture::refusal()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, toolarge);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.jpg");
+    QVERIFY(testpictures::write(path, bytes));
+    bool refused = !toolarge;
+    QVERIFY2(readpicture(path, ChosenPictureLimits, QSize(400, 300), &refused).isNull(), "the picture was decoded");
+    QVERIFY2(refused == toolarge, toolarge ? "a picture too large was taken for unreadable" : "an unreadable picture was taken for too large");
+    const QString said = refusedpicture(path, refused);
+    const QString expected = (toolarge ? QStringLiteral("图片文件过大，无法读取：") : QStringLiteral("图片文件无法读取：")) + path;
+    QVERIFY2(said == expected, qPrintable("the user is told: " + said));
 }
 
 QTEST_MAIN(tst_ReadPicture)

@@ -15,11 +15,8 @@ const qint64 maxscaledpixels = qint64(1) << 27;
 // Far above the scans of any real JPEG; the decoder runs through the whole
 // picture once a scan.
 const int maxjpegscans = 100;
-// What the coefficients of a JPEG decoded scan by scan may take, on every
-// route: those of the largest picture accepted, at 32 bits a pixel (64 MiB).
-const qint64 maxcoefficientbytes = MaxPicturePixels * 4;
 
-bool toolarge(const QSize &size, qint64 maxpixels)
+bool oversized(const QSize &size, qint64 maxpixels)
 {
     return size.width() > maxside || size.height() > maxside
         || qint64(size.width()) * size.height() > maxpixels;
@@ -53,13 +50,13 @@ bool scalejpeg(QImageReader &reader, const QSize &size, const QSize &shown, qint
     if (qint64(size.width()) * size.height() > maxscaledpixels)
         return false;
     QSize fitted = size;
-    if (toolarge(fitted, maxpixels))
+    if (oversized(fitted, maxpixels))
         fitted = size.scaled(maxside, maxside, Qt::KeepAspectRatio);
-    while (toolarge(fitted, maxpixels) && fitted.width() > 1 && fitted.height() > 1)
+    while (oversized(fitted, maxpixels) && fitted.width() > 1 && fitted.height() > 1)
         fitted /= 2;
     if (shown.isValid())
         fitted = fitted.boundedTo(shown);
-    if (fitted.isEmpty() || toolarge(fitted, maxpixels))
+    if (fitted.isEmpty() || oversized(fitted, maxpixels))
         return false;
     if (fitted != size)
         reader.setScaledSize(fitted);
@@ -68,10 +65,10 @@ bool scalejpeg(QImageReader &reader, const QSize &size, const QSize &shown, qint
 
 // A JPEG decoded scan by scan holds all its coefficients, whatever size it
 // is decoded at; its scans are decoded whole, however small it is shown.
-bool jpegaffordable(const JpegCost &cost, const QSize &size)
+bool jpegaffordable(const JpegCost &cost, const PictureLimits &limits)
 {
-    return cost.size == size && cost.scans <= maxjpegscans && cost.coefficientbytes <= maxcoefficientbytes
-        && cost.work <= MaxJpegWork;
+    return cost.scans <= maxjpegscans && cost.coefficientbytes <= limits.coefficientbytes
+        && cost.work <= limits.work;
 }
 
 QImage boundedto(const QImage &image, const QSize &shown)
@@ -81,41 +78,55 @@ QImage boundedto(const QImage &image, const QSize &shown)
     return image.scaled(image.size().boundedTo(shown), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage readfrom(QImageReader &reader, qint64 maxpixels, const QSize &shown)
+// A picture refused for its size or cost sets toolarge.
+QImage readfrom(QImageReader &reader, const PictureLimits &limits, const QSize &shown, bool &toolarge)
 {
     reader.setDecideFormatFromContent(true);
     const bool jpeg = reader.format() == "jpeg";
     // Walked before the decoder reads anything.
     const JpegCost cost = jpeg ? jpegcost(reader.device(), maxjpegscans) : JpegCost();
     const QSize size = decodedsize(reader);
-    if (!size.isValid())
+    // The walk must find the frame the decoder reads; it finds none in an
+    // arithmetic-coded JPEG.
+    if (!size.isValid() || (jpeg && cost.size != size))
         return QImage();
-    const bool fits = jpeg ? jpegaffordable(cost, size) && scalejpeg(reader, size, shown, maxpixels)
-                           : !toolarge(size, maxpixels);
-    if (!fits)
+    toolarge = jpeg ? !jpegaffordable(cost, limits) || !scalejpeg(reader, size, shown, limits.pixels)
+                    : oversized(size, limits.pixels);
+    if (toolarge)
         return QImage();
     const QImage image = reader.read();
     // What was decoded must be what the header promised.
-    if (image.isNull() || toolarge(image.size(), maxpixels))
+    if (image.isNull() || oversized(image.size(), limits.pixels))
         return QImage();
     return boundedto(image, shown);
 }
 } // namespace
 
-QPixmap readpicture(const QString &path, qint64 maxpixels, const QSize &shown)
+QPixmap readpicture(const QString &path, const PictureLimits &limits, const QSize &shown, bool *toolarge)
 {
+    bool refused = false;
+    QPixmap picture;
     // Devices, FIFOs and folders are never opened: they may block or not end.
-    if (!QFileInfo(path).isFile())
-        return QPixmap();
-    QImageReader reader(path);
-    return QPixmap::fromImage(readfrom(reader, maxpixels, shown));
+    if (QFileInfo(path).isFile()) {
+        QImageReader reader(path);
+        picture = QPixmap::fromImage(readfrom(reader, limits, shown, refused));
+    }
+    if (toolarge)
+        *toolarge = refused;
+    return picture;
 }
 
-QPixmap readpicturebytes(const QByteArray &bytes, Qt::ImageConversionFlags flags, qint64 maxpixels)
+QPixmap readpicturebytes(const QByteArray &bytes, Qt::ImageConversionFlags flags, const PictureLimits &limits)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return QPixmap::fromImage(readfrom(reader, maxpixels, QSize()), flags);
+    bool toolarge = false;
+    return QPixmap::fromImage(readfrom(reader, limits, QSize(), toolarge), flags);
+}
+
+QString refusedpicture(const QString &path, bool toolarge)
+{
+    return (toolarge ? QStringLiteral("图片文件过大，无法读取：") : QStringLiteral("图片文件无法读取：")) + path;
 }

@@ -10,33 +10,63 @@ class QString;
 
 // Pictures that come from outside (the network, the user's disk, user files)
 // are size-checked before they are decoded: more than 4096 pixels either way,
-// or more than maxpixels in all, is too large. Only formats whose header gives
-// the size decoded (JPEG, PNG, BMP, PNM, GIF's logical screen) are read, by
-// content; a JPEG too large is decoded scaled down to fit instead. An
-// arithmetic-coded JPEG is refused. A JPEG's cost is bounded from its
-// markers first: at most 100 scans, one decoded scan by scan (progressive)
-// holds coefficients of no more bytes than MaxPicturePixels take at 32 bits
-// a pixel, whatever size it is decoded at, and the blocks its scans run
-// through, each with its band of coefficients, with the bytes of their
-// entropy-coded data, stay within MaxJpegWork.
+// or more than the pixels of their route in all, is too large. Only formats
+// whose header gives the size decoded (JPEG, PNG, BMP, PNM, GIF's logical
+// screen) are read, by content; a JPEG too large is decoded scaled down to
+// fit instead. An arithmetic-coded JPEG is refused. A JPEG's cost is bounded
+// from its markers first: at most 100 scans, one decoded scan by scan
+// (progressive) holds coefficients of no more bytes than its route allows,
+// whatever size it is decoded at, and the blocks its scans run through, each
+// with its band of coefficients, with the bytes of their entropy-coded data,
+// stay within the work of its route.
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
-// The work one JPEG may take, on every route: about 2.1 times what a
-// 12-megapixel progressive phone photo at quality 85 takes. No picture
-// within it takes more than about three times as long to decode as that
-// photo; one over MaxPicturePixels is resampled to fit as well, which is not
-// counted. Progressive camera photos show up to about 24 megapixels at
+// The work a banner picture or a picture the programs stored may take: about
+// 2.1 times what a 12-megapixel progressive phone photo at quality 85 takes.
+// No picture within it takes more than about three times as long to decode
+// as that photo; one over MaxPicturePixels is resampled to fit as well, which
+// is not counted. Progressive camera photos show up to about 24 megapixels at
 // quality 85, 18 at 92 and 14 at 95, baseline ones of 24 megapixels at
 // quality 95.
 constexpr qint64 MaxJpegWork = qint64(9) << 25;
 
+// What a picture may cost to show, by where it comes from.
+struct PictureLimits
+{
+    // Decoded pixels; a JPEG of more is decoded scaled down.
+    qint64 pixels;
+    // The coefficients a JPEG decoded scan by scan may hold.
+    qint64 coefficientbytes;
+    // The work of a JPEG's scans (JpegCost::work).
+    qint64 work;
+};
+
+// The banner's pictures: it holds up to twelve, 8 MiB each at 32 bits a pixel.
+constexpr PictureLimits BannerPictureLimits{2 * 1024 * 1024, MaxPicturePixels * 4, MaxJpegWork};
+// The pictures the programs wrote themselves, inside textbooks and user
+// files (400x300 and avatars); the coefficients of the largest picture shown
+// at 32 bits a pixel (64 MiB).
+constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels * 4, MaxJpegWork};
+// The photos a user picks from their own files: every Huffman-coded photo of
+// up to 50 megapixels shows. Progressive at 4:4:4, the coefficients of
+// 8192x6144 pixels (288 MiB); the work of such a photo at quality 90, an
+// editor's default, about 8.8 times the phone photo's. A 48-megapixel one
+// at quality 90 takes about 0.93 of it, a 12-megapixel one at quality 100
+// 0.75.
+constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(38) << 25};
+
 // The picture in the file; a null picture when the file holds no readable
-// picture or one that is too large. With a valid shown size, neither side
-// is larger than that side of shown (pictures are drawn stretched): a JPEG
-// is then decoded scaled, at a fraction of the cost of a whole decode.
-QPixmap readpicture(const QString &path, qint64 maxpixels = MaxPicturePixels, const QSize &shown = QSize());
+// picture or one too large or costly for limits, which then sets toolarge
+// when given. With a valid shown size, neither side is larger than that side
+// of shown (pictures are drawn stretched): a JPEG is then decoded scaled, at
+// a fraction of the cost of a whole decode.
+QPixmap readpicture(const QString &path, const PictureLimits &limits, const QSize &shown = QSize(),
+                    bool *toolarge = nullptr);
 
 // The same for picture bytes of any known format, converted with flags.
 QPixmap readpicturebytes(const QByteArray &bytes, Qt::ImageConversionFlags flags = Qt::AutoColor,
-                         qint64 maxpixels = MaxPicturePixels);
+                         const PictureLimits &limits = StoredPictureLimits);
+
+// What the user is told of a picture file that was not read.
+QString refusedpicture(const QString &path, bool toolarge);
 
 #endif

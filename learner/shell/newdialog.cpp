@@ -51,9 +51,15 @@ void newDialog::showdlg(float scale, int fontsize)
 // The preview shows the avatar; it is rebuilt only when the avatar changes.
 void newDialog::showavatar(const QString &path)
 {
-    avatar = path;
     const QSize shown(DialogFrame::scaled(scale, 200), DialogFrame::scaled(scale, 150));
-    showinscene(scene, ui->graphicsView, readpicture(path, MaxPicturePixels, shown), shown.width(), shown.height());
+    bool toolarge = false;
+    const QPixmap picture = readpicture(path, ChosenPictureLimits, shown, &toolarge);
+    if (picture.isNull()) {
+        showmessage(refusedpicture(path, toolarge));
+        return;
+    }
+    avatar = path;
+    showinscene(scene, ui->graphicsView, picture, shown.width(), shown.height());
 }
 
 void newDialog::showmessage(const QString &text)

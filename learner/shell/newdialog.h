@@ -34,6 +34,8 @@ private slots:
     void on_pushButton_2_clicked();
 
 private:
+    // Makes the picture of path the avatar and shows it; a file whose
+    // picture cannot be read is refused with a message, keeping the avatar.
     void showavatar(const QString &path);
     bool iswritable(const QString &path) const;
     void showmessage(const QString &text);

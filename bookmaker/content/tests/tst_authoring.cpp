@@ -10,6 +10,7 @@
 #include "mreader.h"
 #include "muser.h"
 #include "mythread.h"
+#include "ordinaryphotos.h"
 #include "shownpicture.h"
 #include "soundcheck.h"
 #include "testpictures.h"
@@ -93,6 +94,7 @@ private slots:
     void storedpictures();
     void unreadablepicture_data();
     void unreadablepicture();
+    void vanishedpicture_data();
     void vanishedpicture();
     void findencoder();
     void recordrefused_data();
@@ -169,6 +171,7 @@ private:
 
     QScopedPointer<QTemporaryDir> dir;
     QScopedPointer<Widget> window;
+    OrdinaryPhotos photos;
 };
 
 void tst_authoring::init()
@@ -1616,6 +1619,11 @@ static QString unreadable(const QString &path)
     return QStringLiteral("图片文件无法读取：") + path;
 }
 
+static QString toolarge(const QString &path)
+{
+    return QStringLiteral("图片文件过大，无法读取：") + path;
+}
+
 void tst_authoring::camerapicture_data()
 {
     QTest::addColumn<QByteArray>("photo");
@@ -1625,6 +1633,8 @@ void tst_authoring::camerapicture_data()
     QTest::newRow("largest progressive") << testpictures::progressivejpeg(5760, 3840, Qt::red) << true;
     for (const auto &photo : testpictures::cameraphotos())
         QTest::newRow(photo.first) << photo.second << false;
+    const OrdinaryPhotos::Photo costliest = OrdinaryPhotos::goals().first();
+    QTest::newRow(costliest.name) << photos.bytes(costliest) << false;
 }
 
 // A camera photo is shown and stored at the size of its views and the textbook.
@@ -1692,52 +1702,62 @@ void tst_authoring::unreadablepicture_data()
     QTest::addColumn<QByteArray>("view");
     QTest::addColumn<QByteArray>("label");
     QTest::addColumn<QByteArray>("bytes");
+    // Refused for its size or cost, not as no picture.
+    QTest::addColumn<bool>("large");
     const QByteArray garbage("not a picture at all");
     const QByteArray bomb = testpictures::oversizedjpeg();
     QTest::newRow("cover, no picture") << QByteArray("pushButton_xuantu") << QByteArray("graphicsView")
-                                       << QByteArray("label_tupianweizhi") << garbage;
+                                       << QByteArray("label_tupianweizhi") << garbage << false;
     QTest::newRow("cover, oversized") << QByteArray("pushButton_xuantu") << QByteArray("graphicsView")
-                                      << QByteArray("label_tupianweizhi") << bomb;
+                                      << QByteArray("label_tupianweizhi") << bomb << true;
     QTest::newRow("display, no picture") << QByteArray("pushButton_xuantu_2") << QByteArray("graphicsView_7")
-                                         << QByteArray("label_tupianweizhi_2") << garbage;
+                                         << QByteArray("label_tupianweizhi_2") << garbage << false;
     QTest::newRow("display, oversized") << QByteArray("pushButton_xuantu_2") << QByteArray("graphicsView_7")
-                                        << QByteArray("label_tupianweizhi_2") << bomb;
+                                        << QByteArray("label_tupianweizhi_2") << bomb << true;
+    // A GIF's logical screen is too large; ICO and SVG are not read at all.
     for (const auto &header : testpictures::bombs()) {
         QTest::newRow(QByteArray("cover, ") + header.first)
             << QByteArray("pushButton_xuantu") << QByteArray("graphicsView") << QByteArray("label_tupianweizhi")
-            << header.second;
+            << header.second << header.second.startsWith("GIF");
     }
     QTest::newRow("cover, progressive JPEG stating 11585x11585")
         << QByteArray("pushButton_xuantu") << QByteArray("graphicsView") << QByteArray("label_tupianweizhi")
-        << testpictures::progressivebomb();
+        << testpictures::progressivebomb() << true;
     QTest::newRow("cover, JPEG of 20000 scans") << QByteArray("pushButton_xuantu") << QByteArray("graphicsView")
-                                                << QByteArray("label_tupianweizhi") << testpictures::manyscansjpeg();
+                                                << QByteArray("label_tupianweizhi") << testpictures::manyscansjpeg()
+                                                << true;
     QTest::newRow("display, JPEG of 20000 scans")
         << QByteArray("pushButton_xuantu_2") << QByteArray("graphicsView_7") << QByteArray("label_tupianweizhi_2")
-        << testpictures::manyscansjpeg();
+        << testpictures::manyscansjpeg() << true;
     QTest::newRow("display, progressive JPEG stating 11585x11585")
         << QByteArray("pushButton_xuantu_2") << QByteArray("graphicsView_7") << QByteArray("label_tupianweizhi_2")
-        << testpictures::progressivebomb();
+        << testpictures::progressivebomb() << true;
     QTest::newRow("cover, JPEG of 20000 scans within the coefficient budget")
         << QByteArray("pushButton_xuantu") << QByteArray("graphicsView") << QByteArray("label_tupianweizhi")
-        << testpictures::manyscansjpeg(20000, 1024);
-    for (const auto &slow : testpictures::slowjpegs()) {
-        QTest::newRow(QByteArray("cover, ") + slow.first)
-            << QByteArray("pushButton_xuantu") << QByteArray("graphicsView") << QByteArray("label_tupianweizhi")
-            << slow.second;
-        QTest::newRow(QByteArray("display, ") + slow.first)
-            << QByteArray("pushButton_xuantu_2") << QByteArray("graphicsView_7") << QByteArray("label_tupianweizhi_2")
-            << slow.second;
-    }
+        << testpictures::manyscansjpeg(20000, 1024) << true;
+    const auto refused = [](const QList<QPair<const char *, QByteArray>> &pictures, bool large) {
+        for (const auto &picture : pictures) {
+            QTest::newRow(QByteArray("cover, ") + picture.first)
+                << QByteArray("pushButton_xuantu") << QByteArray("graphicsView") << QByteArray("label_tupianweizhi")
+                << picture.second << large;
+            QTest::newRow(QByteArray("display, ") + picture.first)
+                << QByteArray("pushButton_xuantu_2") << QByteArray("graphicsView_7")
+                << QByteArray("label_tupianweizhi_2") << picture.second << large;
+        }
+    };
+    refused(testpictures::arithmeticjpegs(), false);
+    refused(testpictures::costlyjpegs(), true);
 }
 
-// A file that holds no readable picture is refused and the picture chosen before stays.
+// A file that holds no readable picture, or one too large or costly to
+// read, is refused, saying which, and the picture chosen before stays.
 void tst_authoring::unreadablepicture()
 {
     QFETCH(QByteArray, button);
     QFETCH(QByteArray, view);
     QFETCH(QByteArray, label);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, large);
     QVERIFY(writefile(path("sources/good.jpg"), jpegfile(Qt::blue, 640, 480)));
     QVERIFY(writefile(path("sources/bad.jpg"), bytes));
     QVERIFY(startproject(0, 0));
@@ -1748,22 +1768,39 @@ void tst_authoring::unreadablepicture()
     answerchooser(bad, path("sources/bad.jpg"));
     bad.readmessage(&shown);
     QVERIFY(run(button, bad));
-    QVERIFY2(shown == unreadable(path("sources/bad.jpg")), qPrintable("no refusal of the file, but: " + shown));
+    const QString expected = large ? toolarge(path("sources/bad.jpg")) : unreadable(path("sources/bad.jpg"));
+    QVERIFY2(shown == expected, qPrintable("not the refusal of the file, but: " + shown));
     QVERIFY2(text(label) == path("sources/good.jpg"), "the refused file replaced the chosen picture's path");
     QVERIFY2(showncolor(view).blue() > 200, "the refused file replaced the picture shown");
 }
 
-// A picture file gone since it was chosen stops the generation instead of
-// leaving an empty picture in the textbook.
+void tst_authoring::vanishedpicture_data()
+{
+    // What is at the picture's path when the textbook is generated: nothing
+    // when empty.
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("gone") << QByteArray() << false;
+    QTest::newRow("no picture") << QByteArray("not a picture at all") << false;
+    for (const auto &costly : testpictures::costlyjpegs())
+        QTest::newRow(costly.first) << costly.second << true;
+}
+
+// A picture file gone or changed since it was chosen stops the generation,
+// saying why, instead of leaving an empty picture in the textbook.
 void tst_authoring::vanishedpicture()
 {
+    QFETCH(QByteArray, replacement);
+    QFETCH(bool, large);
     QVERIFY(writefile(path("sources/cover.jpg"), jpegfile(Qt::red, 640, 480)));
     QVERIFY(startproject(0, 0));
     QVERIFY(click("pushButton"));
     QVERIFY2(choosepicture("pushButton_xuantu", path("sources/cover.jpg")), "the cover's chooser was left open");
     QVERIFY(QFile::remove(path("sources/cover.jpg")));
-    QVERIFY2(clickmessage("pushButton_wancheng") == unreadable(path("sources/cover.jpg")),
-             "generation did not refuse the missing cover picture");
+    QVERIFY(replacement.isEmpty() || writefile(path("sources/cover.jpg"), replacement));
+    const QString expected = large ? toolarge(path("sources/cover.jpg")) : unreadable(path("sources/cover.jpg"));
+    const QString shown = clickmessage("pushButton_wancheng");
+    QVERIFY2(shown == expected, qPrintable("generation did not refuse the cover picture, but said: " + shown));
     QVERIFY2(!QFile::exists(material("book.zemBook")) && !QFile::exists(material("rand.zemBook")),
              "a textbook was generated without its cover picture");
 }

@@ -1,19 +1,25 @@
-// jpegbench [rounds] [folder]: how long one JPEG takes to decode on the
-// banner route (as the banner takes picture one, at its frame on the largest
-// window) and on the file route (a whole picture read from a file), for
-// camera photos and for pictures made to cost the most the caps let
-// through: the blocks of their scans, or the bytes of their entropy-coded
-// data. The pictures are written here with libjpeg, and into folder when
-// given; each is timed on both routes in turn, round after round, and the
-// median printed with its ratio to the first picture's on the same route:
-// a 12-megapixel progressive phone photo at quality 85. (The banner
-// downloads no picture over 4 MiB; larger ones are timed on its route all
-// the same.)
+// jpegbench [rounds] [folder]: how long one JPEG takes to show on each
+// route: the banner's (as the banner takes picture one, at its frame on the
+// largest window), that of the pictures the programs stored (read whole) and
+// that of a picture a user picks (read as the bookmaker's choosers read it,
+// no larger than 400x300). It times camera photos, the ordinary photos a
+// picture a user picks must show, and pictures made to cost the most each
+// route's bounds let through: the blocks of their scans, or the bytes of
+// their entropy-coded data. The pictures are written here with libjpeg (the
+// ordinary photos with ImageMagick and cjpeg), and into folder when given;
+// each is timed on every route in turn, round after round, and the median
+// printed with its ratio to the first picture's on the same route: a
+// 12-megapixel progressive phone photo at quality 85. Then the peak memory
+// of a process showing it on the chosen route, and by route the costliest
+// ordinary photo shown and the costliest other picture shown, as a multiple
+// of that photo. (The banner downloads no picture over 4 MiB; larger ones
+// are timed on its route all the same.)
 
 #include "ad.h"
 #include "dialogframe.h"
 #include "jpegcost.h"
 #include "readpicture.h"
+#include "ordinaryphotos.h"
 #include "screenfit.h"
 #include "testpictures.h"
 
@@ -22,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -34,6 +41,7 @@
 #include <limits>
 
 #include <jpeglib.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -286,145 +294,175 @@ QByteArray banneronly(const std::function<QByteArray(int)> &make)
 }
 
 // The picture make draws for the largest n, a multiple of step, whose work
-// stays within the budget and whose coefficients within their cap; its work
-// grows as n to the power given.
-QByteArray atbudget(const std::function<QByteArray(int)> &make, int step, double power)
+// stays within the budget of limits and whose coefficients within their cap;
+// its work grows as n to the power given.
+QByteArray atbudget(const std::function<QByteArray(int)> &make, int step, double power, const PictureLimits &limits)
 {
-    return largest(make, step, power, [](const QByteArray &bytes) {
+    return largest(make, step, power, [&limits](const QByteArray &bytes) {
         const JpegCost walked = cost(bytes);
-        if (walked.coefficientbytes > 4 * MaxPicturePixels)
+        if (walked.coefficientbytes > limits.coefficientbytes)
             return std::numeric_limits<double>::infinity();
-        return double(walked.work) / MaxJpegWork;
+        return double(walked.work) / limits.work;
     });
 }
 
-// The largest square picture of side a multiple of 16 whose work stays within the budget.
-QByteArray sideatbudget(const std::function<QByteArray(int)> &make)
+// The largest square picture of side a multiple of 16 whose work stays
+// within the budget of limits.
+QByteArray sideatbudget(const std::function<QByteArray(int)> &make, const PictureLimits &limits)
 {
-    return atbudget(make, 16, 2);
+    return atbudget(make, 16, 2, limits);
 }
+
+// The phone photo all are measured against, the photos a picture a user
+// picks must show, other camera-like photos, and pictures made to cost.
+enum Kind { Phone, Goal, Photo, Crafted };
 
 struct Picture
 {
-    const char *name;
+    QByteArray name;
+    Kind kind;
     std::function<QByteArray()> make;
 };
+
+// The largest square picture read, not refused: 2^27 pixels.
+const int maxside = 11584;
+
+// The pictures made to cost the most within the bounds of limits on route:
+// dense data as large as its work budget takes, scans of every coefficient,
+// and narrow scans of the most coefficients it holds, gray and 4:4:4.
+QVector<Picture> atbudget(const char *route, const PictureLimits &limits)
+{
+    const QByteArray at = QByteArray(", at the ") + route + " budget";
+    // The largest sides of square gray and 4:4:4 pictures whose coefficients fit.
+    const int grayside = qMin(maxside, int(std::sqrt(double(limits.coefficientbytes) / 2)) / 16 * 16);
+    const int fullside = qMin(maxside, int(std::sqrt(double(limits.coefficientbytes) / 6)) / 16 * 16);
+    const auto sides = [limits](Coding coding, Fill fill, const QVector<Scan> &script) {
+        return sideatbudget([=](int side) { return coefficients(side, side, coding, script, fill); }, limits);
+    };
+    const auto noises = [limits](int coding, const QVector<Scan> &script) {
+        return sideatbudget([=](int side) { return noise(side, side, coding, script); }, limits);
+    };
+    const auto scans = [limits](const std::function<QByteArray(int)> &make) { return atbudget(make, 1, 1, limits); };
+    const QString side = QStringLiteral(" %1x%1");
+    return {
+        {"+-1 baseline" + at, Crafted, [=] { return sides(Baseline, Dense, {}); }},
+        {"+-1, 4 scans" + at, Crafted, [=] { return sides(Progressive, Dense, approximations(3, 0)); }},
+        {"noise 4:2:0 baseline" + at, Crafted, [=] { return noises(Baseline, {}); }},
+        {"noise 4:4:4 baseline" + at, Crafted, [=] { return noises(Full, {}); }},
+        {"noise 4:4:4 progressive" + at, Crafted, [=] { return noises(Progressive | Full, {}); }},
+        {"noise 4:2:0 progressive" + at, Crafted, [=] { return noises(Progressive, {}); }},
+        {"noise, 19 approximations" + at, Crafted, [=] { return noises(Progressive, approximations(3, 5)); }},
+        {"gray 4096x4096, full refinements" + at, Crafted, [=] {
+             return scans([](int n) { return repeated(coefficients(4096, 4096, Progressive | Gray, refined, Empty), 2, n); });
+         }},
+        {"gray" + side.arg(grayside).toLatin1() + ", full refinements" + at, Crafted, [=] {
+             return scans([=](int n) {
+                 return repeated(coefficients(grayside, grayside, Progressive | Gray, refined, Empty), 2, n);
+             });
+         }},
+        {"gray" + side.arg(grayside).toLatin1() + ", scans" + at, Crafted, [=] {
+             return scans([=](int n) { return coefficients(grayside, grayside, Progressive | Gray, narrowscans(1, n), Empty); });
+         }},
+        {"4:4:4" + side.arg(fullside).toLatin1() + ", scans" + at, Crafted, [=] {
+             return scans([=](int n) { return coefficients(fullside, fullside, Progressive | Full, narrowscans(3, n), Empty); });
+         }},
+    };
+}
 
 // A 12-megapixel progressive phone photo at quality 85 first: the others
 // are measured against it. Then camera photos, pictures the work budget
 // refuses, pictures near it, pictures of the densest data within the
 // banner's bytes and at the largest sizes the caps took before data
-// counted, arithmetic-coded pictures, and pictures of dense data as large
-// as the budget takes.
-QVector<Picture> pictures()
+// counted, arithmetic-coded pictures, the photos a picture a user picks
+// must show, and pictures made to cost the most within the bounds of the
+// pictures stored and of those a user picks.
+QVector<Picture> pictures(OrdinaryPhotos &photos)
 {
-    return {
-        {"phone 4000x3000 progressive, quality 85", [] { return photo(4000, 3000, Progressive, 85); }},
-        {"camera 4000x3000 progressive", [] { return photo(4000, 3000, Progressive); }},
-        {"camera 4000x3000 baseline", [] { return photo(4000, 3000, Baseline); }},
-        {"camera 4000x3000 progressive, quality 95", [] { return photo(4000, 3000, Progressive, 95); }},
-        {"camera 4000x3000 baseline, quality 95", [] { return photo(4000, 3000, Baseline, 95); }},
-        {"camera 5760x3840 progressive", [] { return photo(5760, 3840, Progressive); }},
-        {"camera 5760x3840 progressive, quality 95", [] { return photo(5760, 3840, Progressive, 95); }},
-        {"camera 6000x4000 baseline", [] { return photo(6000, 4000, Baseline); }},
-        {"camera 6000x4000 baseline, quality 95", [] { return photo(6000, 4000, Baseline, 95); }},
-        {"camera 11584x11584 baseline", [] { return photo(11584, 11584, Baseline); }},
-        {"camera 4000x3000 arithmetic", [] { return photo(4000, 3000, Arithmetic); }},
-        {"camera 4000x3000 progressive arithmetic", [] { return photo(4000, 3000, Progressive | Arithmetic); }},
-        {"gray 5792x5792 progressive", [] { return photo(5792, 5792, Progressive | Gray); }},
-        {"arithmetic 4720x4720, 100 scans",
+    QVector<Picture> all{
+        {"phone 4000x3000 progressive, quality 85", Phone, [] { return photo(4000, 3000, Progressive, 85); }},
+        {"camera 4000x3000 progressive", Photo, [] { return photo(4000, 3000, Progressive); }},
+        {"camera 4000x3000 baseline", Photo, [] { return photo(4000, 3000, Baseline); }},
+        {"camera 4000x3000 progressive, quality 95", Photo, [] { return photo(4000, 3000, Progressive, 95); }},
+        {"camera 4000x3000 baseline, quality 95", Photo, [] { return photo(4000, 3000, Baseline, 95); }},
+        {"camera 5760x3840 progressive", Photo, [] { return photo(5760, 3840, Progressive); }},
+        {"camera 5760x3840 progressive, quality 95", Photo, [] { return photo(5760, 3840, Progressive, 95); }},
+        {"camera 6000x4000 baseline", Photo, [] { return photo(6000, 4000, Baseline); }},
+        {"camera 6000x4000 baseline, quality 95", Photo, [] { return photo(6000, 4000, Baseline, 95); }},
+        {"camera 11584x11584 baseline", Photo, [] { return photo(11584, 11584, Baseline); }},
+        {"camera 4000x3000 arithmetic", Photo, [] { return photo(4000, 3000, Arithmetic); }},
+        {"camera 4000x3000 progressive arithmetic", Photo, [] { return photo(4000, 3000, Progressive | Arithmetic); }},
+        {"gray 5792x5792 progressive", Photo, [] { return photo(5792, 5792, Progressive | Gray); }},
+        {"arithmetic 4720x4720, 100 scans", Crafted,
          [] { return coefficients(4720, 4720, Progressive | Arithmetic, narrowscans(3, 100), Empty); }},
-        {"gray 5792x5792, 100 scans",
+        {"gray 5792x5792, 100 scans", Crafted,
          [] { return coefficients(5792, 5792, Progressive | Gray, narrowscans(1, 100), Empty); }},
-        {"arithmetic gray 5792x5792, 99 full scans",
+        {"arithmetic gray 5792x5792, 99 full scans", Crafted,
          [] { return repeated(coefficients(5792, 5792, Progressive | Arithmetic | Gray, fullband, LastSet), 1, 100); }},
-        {"gray 5792x5792, 98 full refinements",
+        {"gray 5792x5792, 98 full refinements", Crafted,
          [] { return repeated(coefficients(5792, 5792, Progressive | Gray, refined, Empty), 2, 100); }},
-        {"arithmetic baseline gray 11584x11584", [] { return coefficients(11584, 11584, Arithmetic | Gray, {}, LastSet); }},
-        {"gray 5792x5792, 30 scans",
+        {"arithmetic baseline gray 11584x11584", Crafted, [] { return coefficients(11584, 11584, Arithmetic | Gray, {}, LastSet); }},
+        {"gray 5792x5792, 30 scans", Crafted,
          [] { return coefficients(5792, 5792, Progressive | Gray, narrowscans(1, 30), Empty); }},
-        {"arithmetic gray 5792x5792, 10 scans",
+        {"arithmetic gray 5792x5792, 10 scans", Crafted,
          [] { return coefficients(5792, 5792, Progressive | Arithmetic | Gray, narrowscans(1, 10), Empty); }},
-        {"arithmetic gray 4096x4096, 4 full scans",
+        {"arithmetic gray 4096x4096, 4 full scans", Crafted,
          [] { return repeated(coefficients(4096, 4096, Progressive | Arithmetic | Gray, fullband, LastSet), 1, 5); }},
-        {"gray 4096x4096, 11 full refinements",
+        {"gray 4096x4096, 11 full refinements", Crafted,
          [] { return repeated(coefficients(4096, 4096, Progressive | Gray, refined, Empty), 2, 13); }},
-        {"arithmetic baseline gray 8192x8192", [] { return coefficients(8192, 8192, Arithmetic | Gray, {}, LastSet); }},
-        {"banner noise 4:4:4 baseline", [] { return banneronly([](int side) { return noise(side, side, Full); }); }},
-        {"banner noise 4:2:0 baseline", [] { return banneronly([](int side) { return noise(side, side, Baseline); }); }},
-        {"banner noise 4:4:4 progressive",
+        {"arithmetic baseline gray 8192x8192", Crafted, [] { return coefficients(8192, 8192, Arithmetic | Gray, {}, LastSet); }},
+        {"banner noise 4:4:4 baseline", Crafted, [] { return banneronly([](int side) { return noise(side, side, Full); }); }},
+        {"banner noise 4:2:0 baseline", Crafted, [] { return banneronly([](int side) { return noise(side, side, Baseline); }); }},
+        {"banner noise 4:4:4 progressive", Crafted,
          [] { return banneronly([](int side) { return noise(side, side, Progressive | Full); }); }},
-        {"banner noise 4:2:0 progressive",
+        {"banner noise 4:2:0 progressive", Crafted,
          [] { return banneronly([](int side) { return noise(side, side, Progressive); }); }},
-        {"banner noise, 19 approximations",
+        {"banner noise, 19 approximations", Crafted,
          [] { return banneronly([](int side) { return noise(side, side, Progressive, approximations(3, 5)); }); }},
-        {"banner noise 4:4:4 arithmetic",
+        {"banner noise 4:4:4 arithmetic", Crafted,
          [] { return banneronly([](int side) { return noise(side, side, Arithmetic | Full); }); }},
-        {"banner noise 4:2:0 arithmetic",
+        {"banner noise 4:2:0 arithmetic", Crafted,
          [] { return banneronly([](int side) { return noise(side, side, Arithmetic); }); }},
-        {"banner noise 4:4:4 arithmetic progressive",
+        {"banner noise 4:4:4 arithmetic progressive", Crafted,
          [] { return banneronly([](int side) { return noise(side, side, Progressive | Arithmetic | Full); }); }},
-        {"banner noise 4:2:0 arithmetic progressive",
+        {"banner noise 4:2:0 arithmetic progressive", Crafted,
          [] { return banneronly([](int side) { return noise(side, side, Progressive | Arithmetic); }); }},
-        {"banner +-1 baseline",
+        {"banner +-1 baseline", Crafted,
          [] { return banneronly([](int side) { return coefficients(side, side, Baseline, {}, Dense); }); }},
-        {"banner +-1, 4 scans",
+        {"banner +-1, 4 scans", Crafted,
          [] { return banneronly([](int side) { return coefficients(side, side, Progressive, approximations(3, 0), Dense); }); }},
-        {"banner +-1 arithmetic",
+        {"banner +-1 arithmetic", Crafted,
          [] { return banneronly([](int side) { return coefficients(side, side, Arithmetic, {}, Dense); }); }},
-        {"banner +-1000 arithmetic gray progressive",
+        {"banner +-1000 arithmetic gray progressive", Crafted,
          [] {
              return banneronly([](int side) { return coefficients(side, side, Progressive | Arithmetic | Gray, {}, Large); });
          }},
-        {"+-1000 arithmetic gray progressive 1600x1600",
+        {"+-1000 arithmetic gray progressive 1600x1600", Crafted,
          [] { return coefficients(1600, 1600, Progressive | Arithmetic | Gray, {}, Large); }},
-        {"+-1000 gray progressive 1600x1600", [] { return coefficients(1600, 1600, Progressive | Gray, {}, Large); }},
-        {"banner +-1000 gray progressive",
+        {"+-1000 gray progressive 1600x1600", Crafted, [] { return coefficients(1600, 1600, Progressive | Gray, {}, Large); }},
+        {"banner +-1000 gray progressive", Crafted,
          [] { return banneronly([](int side) { return coefficients(side, side, Progressive | Gray, {}, Large); }); }},
-        {"noise 4:4:4 baseline 8456x8456", [] { return noise(8456, 8456, Full); }},
-        {"noise 4:2:0 baseline 11584x11584", [] { return noise(11584, 11584, Baseline); }},
-        {"noise 4:4:4 progressive 3344x3344", [] { return noise(3344, 3344, Progressive | Full); }},
-        {"noise 4:2:0 progressive 4720x4720", [] { return noise(4720, 4720, Progressive); }},
-        {"noise 4720x4720, 19 approximations", [] { return noise(4720, 4720, Progressive, approximations(3, 5)); }},
-        {"noise 4:4:4 arithmetic 4880x4880", [] { return noise(4880, 4880, Arithmetic | Full); }},
-        {"noise 4:2:0 arithmetic 6896x6896", [] { return noise(6896, 6896, Arithmetic); }},
-        {"noise 4:4:4 arithmetic progressive 2920x2920", [] { return noise(2920, 2920, Progressive | Arithmetic | Full); }},
-        {"noise 4:2:0 arithmetic progressive 3856x3856", [] { return noise(3856, 3856, Progressive | Arithmetic); }},
-        {"+-1 baseline 11584x11584", [] { return coefficients(11584, 11584, Baseline, {}, Dense); }},
-        {"+-1 arithmetic 6896x6896", [] { return coefficients(6896, 6896, Arithmetic, {}, Dense); }},
-        {"+-1 arithmetic 3760x3760", [] { return coefficients(3760, 3760, Arithmetic, {}, Dense); }},
-        {"+-1 arithmetic 3696x3696, 4 scans",
+        {"noise 4:4:4 baseline 8456x8456", Crafted, [] { return noise(8456, 8456, Full); }},
+        {"noise 4:2:0 baseline 11584x11584", Crafted, [] { return noise(11584, 11584, Baseline); }},
+        {"noise 4:4:4 progressive 3344x3344", Crafted, [] { return noise(3344, 3344, Progressive | Full); }},
+        {"noise 4:2:0 progressive 4720x4720", Crafted, [] { return noise(4720, 4720, Progressive); }},
+        {"noise 4720x4720, 19 approximations", Crafted, [] { return noise(4720, 4720, Progressive, approximations(3, 5)); }},
+        {"noise 4:4:4 arithmetic 4880x4880", Crafted, [] { return noise(4880, 4880, Arithmetic | Full); }},
+        {"noise 4:2:0 arithmetic 6896x6896", Crafted, [] { return noise(6896, 6896, Arithmetic); }},
+        {"noise 4:4:4 arithmetic progressive 2920x2920", Crafted, [] { return noise(2920, 2920, Progressive | Arithmetic | Full); }},
+        {"noise 4:2:0 arithmetic progressive 3856x3856", Crafted, [] { return noise(3856, 3856, Progressive | Arithmetic); }},
+        {"+-1 baseline 11584x11584", Crafted, [] { return coefficients(11584, 11584, Baseline, {}, Dense); }},
+        {"+-1 arithmetic 6896x6896", Crafted, [] { return coefficients(6896, 6896, Arithmetic, {}, Dense); }},
+        {"+-1 arithmetic 3760x3760", Crafted, [] { return coefficients(3760, 3760, Arithmetic, {}, Dense); }},
+        {"+-1 arithmetic 3696x3696, 4 scans", Crafted,
          [] { return coefficients(3696, 3696, Progressive | Arithmetic, approximations(3, 0), Dense); }},
-        {"noise 4:2:0 arithmetic 1472x1472", [] { return noise(1472, 1472, Arithmetic); }},
-        {"arithmetic gray 4096x4096, 7 full scans",
+        {"noise 4:2:0 arithmetic 1472x1472", Crafted, [] { return noise(1472, 1472, Arithmetic); }},
+        {"arithmetic gray 4096x4096, 7 full scans", Crafted,
          [] { return repeated(coefficients(4096, 4096, Progressive | Arithmetic | Gray, fullband, LastSet), 1, 8); }},
-        {"arithmetic baseline gray 11184x11184", [] { return coefficients(11184, 11184, Arithmetic | Gray, {}, LastSet); }},
-        {"+-1 baseline at the budget",
-         [] { return sideatbudget([](int side) { return coefficients(side, side, Baseline, {}, Dense); }); }},
-        {"+-1, 4 scans, at the budget", [] {
-             return sideatbudget([](int side) { return coefficients(side, side, Progressive, approximations(3, 0), Dense); });
-         }},
-        {"noise 4:2:0 baseline at the budget",
-         [] { return sideatbudget([](int side) { return noise(side, side, Baseline); }); }},
-        {"noise 4:4:4 progressive at the budget",
-         [] { return sideatbudget([](int side) { return noise(side, side, Progressive | Full); }); }},
-        {"noise 4:2:0 progressive at the budget",
-         [] { return sideatbudget([](int side) { return noise(side, side, Progressive); }); }},
-        {"noise, 19 approximations, at the budget",
-         [] { return sideatbudget([](int side) { return noise(side, side, Progressive, approximations(3, 5)); }); }},
-        {"gray 4096x4096, full refinements to the budget", [] {
-             return atbudget([](int scans) { return repeated(coefficients(4096, 4096, Progressive | Gray, refined, Empty), 2, scans); },
-                             1, 1);
-         }},
-        {"gray 5792x5792, scans to the budget",
-         [] { return atbudget([](int scans) { return coefficients(5792, 5792, Progressive | Gray, narrowscans(1, scans), Empty); }, 1, 1); }},
+        {"arithmetic baseline gray 11184x11184", Crafted, [] { return coefficients(11184, 11184, Arithmetic | Gray, {}, LastSet); }},
     };
-}
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    for (const OrdinaryPhotos::Photo &photo : OrdinaryPhotos::goals())
+        all.append({photo.name, Goal, [&photos, photo] { return photos.bytes(photo); }});
+    return all + atbudget("stored", StoredPictureLimits) + atbudget("chosen", ChosenPictureLimits);
 }
 
 // The banner's frame on the largest window.
@@ -450,6 +488,55 @@ double median(QVector<double> values)
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
 }
+
+// A way a picture file is shown: whether it is.
+struct Route
+{
+    const char *name;
+    std::function<bool(const QString &)> shows;
+};
+
+// The banner takes picture one; the pictures the programs stored are read
+// whole (from their bytes, as readpicture reads them); a picture a user
+// picks is read as the bookmaker's choosers and generation read it, no
+// larger than the 400x300 it stores.
+const QVector<Route> routes{
+    {"banner", [](const QString &path) { return banner(QFileInfo(path).path()); }},
+    {"stored", [](const QString &path) { return !readpicture(path, StoredPictureLimits).isNull(); }},
+    {"chosen", [](const QString &path) { return !readpicture(path, ChosenPictureLimits, QSize(400, 300)).isNull(); }},
+};
+const int chosen = 2;
+
+// jpegbench --peak route path: the peak resident megabytes of a process that
+// shows the picture file on that route once.
+int peak(int route, const QString &path)
+{
+    routes.at(route).shows(path);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", usage.ru_maxrss / 1024);
+    return 0;
+}
+
+// The peak of another process of this program showing the picture file.
+int peakof(int route, const QString &path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--peak", QString::number(route), path});
+    return child.waitForFinished(-1) ? child.readAllStandardOutput().trimmed().toInt() : -1;
+}
+
+// The picture of kinds shown on route that takes longest: its index, or -1.
+int slowest(const QVector<Picture> &all, const QVector<QVector<bool>> &shown, const QVector<double> &times,
+            int route, const QVector<Kind> &kinds)
+{
+    int found = -1;
+    for (int i = 0; i < all.size(); ++i) {
+        if (shown[i][route] && kinds.contains(all.at(i).kind) && (found < 0 || times[i] > times[found]))
+            found = i;
+    }
+    return found;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -457,29 +544,29 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--peak"))
+        return peak(app.arguments().value(2).toInt(), app.arguments().value(3));
     const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 3;
     const QDir kept(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     QTemporaryDir dir;
-    const QVector<Picture> all = pictures();
+    OrdinaryPhotos photos;
+    const QVector<Picture> all = pictures(photos);
     QVector<QString> paths;
     QVector<int> sizes;
     QVector<JpegCost> costs;
     for (int i = 0; i < all.size(); ++i) {
         const QString folder = dir.filePath(QString::number(i));
         paths.append(folder + QStringLiteral("/one.jpg"));
-        const QString name = QString::fromLatin1(all.at(i).name).replace(QRegularExpression("[^a-z0-9]+"), "-");
+        const QString name = QString::fromLatin1(all.at(i).name).toLower().replace(QRegularExpression("[^a-z0-9]+"), "-");
         const QByteArray bytes = all.at(i).make();
         sizes.append(bytes.size());
         costs.append(cost(bytes));
-        if (!QDir().mkpath(folder) || !write(paths.last(), bytes)
-            || (argc > 2 && !write(kept.filePath(name + ".jpg"), bytes))) {
-            std::fprintf(stderr, "jpegbench: cannot write picture %s\n", all.at(i).name);
+        if (bytes.isEmpty() || !QDir().mkpath(folder) || !testpictures::write(paths.last(), bytes)
+            || (argc > 2 && !testpictures::write(kept.filePath(name + ".jpg"), bytes))) {
+            std::fprintf(stderr, "jpegbench: cannot make picture %s\n", all.at(i).name.constData());
             return 1;
         }
     }
-    const QVector<std::function<bool(const QString &)>> routes = {
-        [](const QString &path) { return banner(QFileInfo(path).path()); },
-        [](const QString &path) { return !readpicture(path).isNull(); }};
     QVector<QVector<QVector<double>>> times(all.size(), QVector<QVector<double>>(routes.size()));
     QVector<QVector<bool>> shown(all.size(), QVector<bool>(routes.size()));
     for (int round = 0; round < rounds; ++round) {
@@ -487,22 +574,39 @@ int main(int argc, char *argv[])
             for (int r = 0; r < routes.size(); ++r) {
                 QElapsedTimer clock;
                 clock.start();
-                shown[i][r] = routes.at(r)(paths.at(i));
+                shown[i][r] = routes.at(r).shows(paths.at(i));
                 times[i][r].append(double(clock.nsecsElapsed()) / 1e6);
             }
         }
     }
-    std::printf("median ms of %d rounds, and its ratio to the first picture's on the same route\n", rounds);
-    std::printf("%-45s %11s %9s %7s %-13s %18s %18s\n", "picture", "size", "bytes", "Mwork", "shown", "banner",
-                "file");
+    QVector<QVector<double>> medians(routes.size(), QVector<double>(all.size()));
+    for (int i = 0; i < all.size(); ++i) {
+        for (int r = 0; r < routes.size(); ++r)
+            medians[r][i] = median(times[i][r]);
+    }
+    std::printf("median ms of %d rounds, and its ratio to the first picture's on the same route; the peak "
+                "resident MB of a process showing it on the chosen route\n",
+                rounds);
+    std::printf("%-58s %11s %9s %7s %-11s %18s %18s %18s %6s\n", "picture", "size", "bytes", "Mwork",
+                "shown b s c", "banner", "stored", "chosen", "peak");
     for (int i = 0; i < all.size(); ++i) {
         const QSize size = costs.at(i).size;
-        std::printf("%-45s %11s %9d %7.1f %-3s %-9s", all.at(i).name,
+        std::printf("%-58s %11s %9d %7.1f", all.at(i).name.constData(),
                     qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())), sizes.at(i),
-                    double(costs.at(i).work) / 1e6, shown[i][0] ? "yes" : "no", shown[i][1] ? "yes" : "no");
+                    double(costs.at(i).work) / 1e6);
+        std::printf("  %s %s %s  ", shown[i][0] ? "y" : "n", shown[i][1] ? "y" : "n", shown[i][2] ? "y" : "n");
         for (int r = 0; r < routes.size(); ++r)
-            std::printf(" %9.1f (%5.2fx)", median(times[i][r]), median(times[i][r]) / median(times[0][r]));
-        std::printf("\n");
+            std::printf(" %9.1f (%5.2fx)", medians[r][i], medians[r][i] / medians[r][0]);
+        std::printf(" %6d\n", peakof(chosen, paths.at(i)));
+    }
+    std::printf("\nby route: the costliest goal or phone photo shown, and the costliest other picture shown "
+                "as a multiple of it\n");
+    for (int r = 0; r < routes.size(); ++r) {
+        const int photo = slowest(all, shown, medians[r], r, {Phone, Goal});
+        const int other = slowest(all, shown, medians[r], r, {Photo, Crafted});
+        std::printf("%-6s %s: %.1f ms (%.2fx the phone photo)\n       %s: %.1f ms (%.2fx)\n", routes.at(r).name,
+                    all.at(photo).name.constData(), medians[r][photo], medians[r][photo] / medians[r][0],
+                    all.at(other).name.constData(), medians[r][other], medians[r][other] / medians[r][photo]);
     }
     return 0;
 }

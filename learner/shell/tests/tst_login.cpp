@@ -6,6 +6,8 @@
 #include "muser.h"
 #include "openhook.h"
 #include "openpipe.h"
+#include "ordinaryphotos.h"
+#include "readpicture.h"
 #include "shownpicture.h"
 #include "testfiles.h"
 #include "testpictures.h"
@@ -109,6 +111,7 @@ private:
 
     QScopedPointer<QTemporaryDir> dir;
     QScopedPointer<Widget> window;
+    OrdinaryPhotos photos;
 };
 
 void tst_login::init()
@@ -373,30 +376,39 @@ void tst_login::chosenavatar_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("backtodefault");
-    QTest::addColumn<bool>("stored");
+    // The refusal shown: none, or that of a picture too large or not.
+    QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("chosen picture") << "red.jpg" << false << true;
-    QTest::newRow("chosen, then the default") << "red.jpg" << true << true;
-    QTest::newRow("unreadable picture") << "broken.jpg" << false << false;
-    QTest::newRow("progressive JPEG stating 11585x11585") << "progressive.jpg" << false << false;
-    QTest::newRow("JPEG of 20000 scans") << "scans.jpg" << false << false;
-    QTest::newRow("JPEG of 20000 scans within the coefficient budget") << "budgetscans.jpg" << false << false;
-    const auto slow = testpictures::slowjpegs();
-    for (int i = 0; i < slow.size(); ++i)
-        QTest::newRow(slow.at(i).first) << QStringLiteral("slow%1.jpg").arg(i) << false << false;
-    QTest::newRow("largest progressive camera photo") << "camera.jpg" << false << true;
+    const QString none;
+    const QString unreadable = QStringLiteral("unreadable");
+    const QString toolarge = QStringLiteral("too large");
+    QTest::newRow("chosen picture") << "red.jpg" << false << none;
+    QTest::newRow("chosen, then the default") << "red.jpg" << true << none;
+    QTest::newRow("unreadable picture") << "broken.jpg" << false << unreadable;
+    QTest::newRow("progressive JPEG stating 11585x11585") << "progressive.jpg" << false << toolarge;
+    QTest::newRow("JPEG of 20000 scans") << "scans.jpg" << false << toolarge;
+    QTest::newRow("JPEG of 20000 scans within the coefficient budget") << "budgetscans.jpg" << false << toolarge;
+    const auto arithmetic = testpictures::arithmeticjpegs();
+    for (int i = 0; i < arithmetic.size(); ++i)
+        QTest::newRow(arithmetic.at(i).first) << QStringLiteral("arithmetic%1.jpg").arg(i) << false << unreadable;
+    const auto costly = testpictures::costlyjpegs();
+    for (int i = 0; i < costly.size(); ++i)
+        QTest::newRow(costly.at(i).first) << QStringLiteral("costly%1.jpg").arg(i) << false << toolarge;
+    QTest::newRow("largest progressive camera photo") << "camera.jpg" << false << none;
     const auto photos = testpictures::cameraphotos();
     for (int i = 0; i < photos.size(); ++i)
-        QTest::newRow(photos.at(i).first) << QStringLiteral("photo%1.jpg").arg(i) << false << true;
+        QTest::newRow(photos.at(i).first) << QStringLiteral("photo%1.jpg").arg(i) << false << none;
+    QTest::newRow(OrdinaryPhotos::goals().first().name) << "goal.jpg" << false << none;
 }
 
 // The avatar is the picture last chosen, stored as a 200 x 150 JPEG; one that
-// cannot be read leaves the avatar empty and the user is made all the same.
+// cannot be read, or is too large to, is refused with a message that says
+// which, and the avatar stays the one before.
 void tst_login::chosenavatar()
 {
     QFETCH(QString, picture);
     QFETCH(bool, backtodefault);
-    QFETCH(bool, stored);
+    QFETCH(QString, refusal);
     QImage red(40, 30, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(red.save(path("red.jpg"), "JPG"));
@@ -404,35 +416,48 @@ void tst_login::chosenavatar()
     QVERIFY(testfiles::writeall(path("progressive.jpg"), testpictures::progressivebomb()));
     QVERIFY(testfiles::writeall(path("scans.jpg"), testpictures::manyscansjpeg()));
     QVERIFY(testfiles::writeall(path("budgetscans.jpg"), testpictures::manyscansjpeg(20000, 1024)));
-    const auto slow = testpictures::slowjpegs();
-    for (int i = 0; i < slow.size(); ++i)
-        QVERIFY(testfiles::writeall(path(QStringLiteral("slow%1.jpg").arg(i)), slow.at(i).second));
+    const auto arithmetic = testpictures::arithmeticjpegs();
+    for (int i = 0; i < arithmetic.size(); ++i)
+        QVERIFY(testfiles::writeall(path(QStringLiteral("arithmetic%1.jpg").arg(i)), arithmetic.at(i).second));
+    const auto costly = testpictures::costlyjpegs();
+    for (int i = 0; i < costly.size(); ++i)
+        QVERIFY(testfiles::writeall(path(QStringLiteral("costly%1.jpg").arg(i)), costly.at(i).second));
     QVERIFY(testfiles::writeall(path("camera.jpg"), testpictures::progressivejpeg(5760, 3840, Qt::red)));
     const auto photos = testpictures::cameraphotos();
     for (int i = 0; i < photos.size(); ++i)
         QVERIFY(testfiles::writeall(path(QStringLiteral("photo%1.jpg").arg(i)), photos.at(i).second));
+    const QString goal = this->photos.file(OrdinaryPhotos::goals().first());
+    QVERIFY2(!goal.isEmpty() && QFile::link(goal, path("goal.jpg")), "the photo could not be made");
     start();
+    QString shown;
     DialogDriver create;
     create.click(QStringLiteral("newDialog"), QStringLiteral("pushButton_4"));
     answerchooser(create, path(picture));
+    if (!refusal.isEmpty())
+        create.readmessage(&shown);
     if (backtodefault)
         create.click(QStringLiteral("newDialog"), QStringLiteral("pushButton_5"));
     fillnewuser(create, QStringLiteral("Pic"), QStringLiteral("pw"), QStringLiteral("pw"));
     answerchooser(create, path("pic.zbu"));
     QVERIFY(run("pushButton_14", create));
+    const QString expected = refusal.isEmpty() ? QString() : refusedpicture(path(picture), refusal == "too large");
+    QVERIFY2(shown == expected, qPrintable("the refusal shown: " + shown));
     QCOMPARE(find<QLabel>("label_5")->text(), QStringLiteral("Pic"));
     MUser saved;
     QVERIFY(saved.readhead(path("pic.zbu")));
     QImage avatar;
-    QCOMPARE(avatar.loadFromData(saved.getavatar(), "JPG"), stored);
-    if (!stored)
-        return;
+    QVERIFY2(avatar.loadFromData(saved.getavatar(), "JPG"), "no avatar was stored");
     QCOMPARE(avatar.size(), QSize(200, 150));
     // The other pictures chosen are red all over; the photos are not.
-    if (picture.startsWith(QLatin1String("photo")))
+    if (picture.startsWith(QLatin1String("photo")) || picture == QLatin1String("goal.jpg"))
         return;
     const QColor middle = avatar.pixelColor(100, 75);
-    QCOMPARE(middle.red() > 200 && middle.green() < 60, !backtodefault);
+    const QColor standard = QImage(":/default.jpg").scaled(200, 150).pixelColor(100, 75);
+    const bool isred = middle.red() > 200 && middle.green() < 60;
+    QVERIFY2(isred == (refusal.isEmpty() && !backtodefault), "the avatar is not the picture last shown");
+    QVERIFY2(isred || qAbs(middle.red() - standard.red()) + qAbs(middle.green() - standard.green())
+                              + qAbs(middle.blue() - standard.blue()) < 40,
+             "the avatar is neither the picture chosen nor the default");
 }
 
 void tst_login::overexisting_data()

@@ -1,0 +1,84 @@
+#include "ordinaryphotos.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+// Runs program, its output into the file out; whether it ended well.
+bool run(const QString &program, const QStringList &arguments, const QString &out = QString())
+{
+    QProcess process;
+    if (!out.isEmpty())
+        process.setStandardOutputFile(out);
+    process.start(program, arguments);
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+QString sides(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+} // namespace
+
+QVector<OrdinaryPhotos::Photo> OrdinaryPhotos::goals()
+{
+    const QSize mp8(3264, 2448);
+    const QSize mp12(4000, 3000);
+    const QSize mp16(4608, 3456);
+    const QSize mp24(6000, 4000);
+    const QSize mp48(8000, 6000);
+    return {
+        {"editor's export of 48 MP", mp48, 90, true, true},
+        {"phone photo of 48 MP at quality 92", mp48, 92, false, false},
+        {"editor's export of 24 MP", mp24, 90, true, true},
+        {"progressive 4:2:0 photo of 24 MP at quality 95", mp24, 95, true, false},
+        {"camera photo of 24 MP at quality 98", mp24, 98, false, false},
+        {"camera photo of 24 MP at quality 95", mp24, 95, false, false},
+        {"4:4:4 photo of 24 MP at quality 95", mp24, 95, false, true},
+        {"editor's export of 16 MP", mp16, 90, true, true},
+        {"progressive 4:2:0 photo of 16 MP at quality 95", mp16, 95, true, false},
+        {"4:4:4 photo of 16 MP at quality 95", mp16, 95, false, true},
+        {"editor's export of 12 MP at quality 100", mp12, 100, true, true},
+        {"editor's export of 12 MP", mp12, 90, true, true},
+        {"editor's export of 8 MP", mp8, 90, true, true},
+    };
+}
+
+QString OrdinaryPhotos::file(const Photo &photo)
+{
+    const QString name = QStringLiteral("%1-q%2%3%4.jpg")
+                             .arg(sides(photo.size))
+                             .arg(photo.quality)
+                             .arg(photo.progressive ? "p" : "b")
+                             .arg(photo.full ? "444" : "420");
+    if (!made.contains(name)) {
+        const QString from = picture(photo.size);
+        QStringList arguments{"-quality", QString::number(photo.quality), "-sample", photo.full ? "1x1" : "2x2"};
+        if (photo.progressive)
+            arguments << "-progressive";
+        const QString path = folder.filePath(name);
+        made[name] = !from.isEmpty() && run("cjpeg", arguments << "-optimize" << from, path) ? path : QString();
+    }
+    return made.value(name);
+}
+
+QByteArray OrdinaryPhotos::bytes(const Photo &photo)
+{
+    QFile file(this->file(photo));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString OrdinaryPhotos::picture(const QSize &size)
+{
+    const QString path = folder.filePath("picture.ppm");
+    if (size != drawn) {
+        drawn = size;
+        const QStringList arguments{"-seed", "7", "-size", "1600x1200", "plasma:fractal", "-blur", "0x1",
+                                    "-resize", sides(size) + "!", "-seed", "7", "-attenuate", "0.35",
+                                    "+noise", "Gaussian", "ppm:" + path};
+        if (!run("convert", arguments))
+            drawn = QSize();
+    }
+    return drawn.isValid() ? path : QString();
+}
