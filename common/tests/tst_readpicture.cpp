@@ -1,5 +1,6 @@
 #include "jpegcost.h"
 #include "ordinaryphotos.h"
+#include "pipeonopen.h"
 #include "readpicture.h"
 #include "testpictures.h"
 
@@ -61,6 +62,7 @@ private slots:
     void bomb_data();
     void bomb();
     void specialfile();
+    void swappedforpipe();
     void largephoto();
     void shownsize_data();
     void shownsize();
@@ -107,6 +109,19 @@ void tst_ReadPicture::specialfile()
     QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     QVERIFY2(readpicture(fifo, ChosenPictureLimits).isNull(), "a FIFO was read as a picture");
     QVERIFY2(readpicture("/dev/zero", ChosenPictureLimits).isNull(), "a device was read as a picture");
+}
+
+// A picture swapped for a pipe after its name was checked is refused as
+// opened, never waited on.
+void tst_ReadPicture::swappedforpipe()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.jpg");
+    QVERIFY2(testpictures::photo(8, 8).save(path, "JPG"), "the picture was not written");
+    const PipeOnOpen pipe(path);
+    QVERIFY2(readpicture(path, ChosenPictureLimits).isNull(), "a pipe was read as a picture");
+    QVERIFY2(pipe.openings() > 0, "the picture was not opened");
+    QVERIFY2(pipe.waited() == 0, "the reading waited on the pipe for a writer");
 }
 
 void tst_ReadPicture::largephoto()

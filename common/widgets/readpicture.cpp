@@ -1,9 +1,10 @@
 #include "readpicture.h"
 
 #include "jpegcost.h"
+#include "openregular.h"
 
 #include <QBuffer>
-#include <QFileInfo>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
@@ -106,9 +107,10 @@ QPixmap readpicture(const QString &path, const PictureLimits &limits, const QSiz
 {
     bool refused = false;
     QPixmap picture;
-    // Devices, FIFOs and folders are never opened: they may block or not end.
-    if (QFileInfo(path).isFile()) {
-        QImageReader reader(path);
+    // Only a regular file is read: devices, FIFOs and folders may block or not end.
+    QFile file;
+    if (openregular(file, path)) {
+        QImageReader reader(&file);
         picture = QPixmap::fromImage(readfrom(reader, limits, shown, refused));
     }
     if (toolarge)
