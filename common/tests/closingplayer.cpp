@@ -7,19 +7,17 @@
 // the program ends as the programs do: the window, which pauses the sound as
 // it closes, and its player are destroyed after the event loop has quit.
 
+#include "closeoninput.h"
 #include "mplay.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QTest>
 #include <QTextStream>
 #include <QWidget>
 
 #include <phonon/mediaobject.h>
-
-#include <unistd.h>
 
 namespace {
 // Only a held window takes longer.
@@ -62,12 +60,7 @@ int main(int argc, char **argv)
         if (!QTest::qWaitFor([&] { return ended || media->state() == Phonon::PlayingState; }, ReadyWait))
             return 1;
         QTextStream(stdout) << "ready " << (ended ? "ended" : "playing") << Qt::endl;
-        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-        QObject::connect(&input, &QSocketNotifier::activated, &window, [&] {
-            input.setEnabled(false);
-            window.close();
-        });
-        code = app.exec();
+        code = execclosingoninput(&window);
     }
     return code;
 }

@@ -8,6 +8,7 @@
 // loop quits, then the window goes.
 
 #include "bookmakerfiles.h"
+#include "closeoninput.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -15,11 +16,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopedPointer>
-#include <QSocketNotifier>
 #include <QTest>
 #include <QTextStream>
-
-#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -42,12 +40,7 @@ int main(int argc, char **argv)
     window->findChild<QPushButton *>(QStringLiteral("pushButton_34"))->click();
     QTest::qWait(1500);
     QTextStream(stdout) << "ready " << (ended ? "ended" : "playing") << Qt::endl;
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, window.data(), [&] {
-        input.setEnabled(false);
-        window->close();
-    });
-    const int code = QApplication::exec();
+    const int code = execclosingoninput(window.data());
     window.reset();
     return code;
 }

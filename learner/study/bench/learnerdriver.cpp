@@ -33,6 +33,7 @@
 //                                    program does: the event loop quits, then the window
 //                                    saves as it goes
 
+#include "closeoninput.h"
 #include "dialogdriver.h"
 #include "driverargs.h"
 #include "fd_dialog.h"
@@ -56,7 +57,6 @@
 #include <QRadioButton>
 #include <QScopedPointer>
 #include <QSettings>
-#include <QSocketNotifier>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
@@ -64,7 +64,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 QTextStream out(stdout);
@@ -357,12 +356,7 @@ int closing(const QString &folder, const QString &sound)
     readword(*window, 1);
     QTest::qWait(1500);
     out << "ready " << (ends.count() > 0 ? "ended" : "playing") << Qt::endl;
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, window.data(), [&] {
-        input.setEnabled(false);
-        window->close();
-    });
-    const int code = QApplication::exec();
+    const int code = execclosingoninput(window.data());
     window.reset();
     return code;
 }

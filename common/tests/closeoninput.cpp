@@ -1,0 +1,17 @@
+#include "closeoninput.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <unistd.h>
+
+int execclosingoninput(QWidget *window)
+{
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, window, [&input, window] {
+        input.setEnabled(false);
+        window->close();
+    });
+    return QApplication::exec();
+}
