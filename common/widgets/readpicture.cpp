@@ -101,15 +101,23 @@ QImage readfrom(QImageReader &reader, const PictureLimits &limits, const QSize &
         return QImage();
     return boundedto(image, shown);
 }
+// The program's own pictures lie in its resources; from outside only a
+// regular file is read: devices, FIFOs and folders may block or not end.
+bool openpicture(QFile &file, const QString &path)
+{
+    if (!path.startsWith(QLatin1String(":/")))
+        return openregular(file, path);
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly);
+}
 } // namespace
 
 QPixmap readpicture(const QString &path, const PictureLimits &limits, const QSize &shown, bool *toolarge)
 {
     bool refused = false;
     QPixmap picture;
-    // Only a regular file is read: devices, FIFOs and folders may block or not end.
     QFile file;
-    if (openregular(file, path)) {
+    if (openpicture(file, path)) {
         QImageReader reader(&file);
         picture = QPixmap::fromImage(readfrom(reader, limits, shown, refused));
     }
