@@ -101,6 +101,7 @@ QImage readfrom(QImageReader &reader, const PictureLimits &limits, const QSize &
         return QImage();
     return boundedto(image, shown);
 }
+
 // The program's own pictures lie in its resources; from outside only a
 // regular file is read: devices, FIFOs and folders may block or not end.
 bool openpicture(QFile &file, const QString &path)
