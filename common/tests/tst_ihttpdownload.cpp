@@ -1,5 +1,6 @@
 #include "checkreturn.h"
 #include "endlessserver.h"
+#include "filesizelimit.h"
 #include "httpanswer.h"
 #include "ihttpdownload.h"
 #include "testserver.h"
@@ -7,15 +8,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <ctime>
-#include <sys/resource.h>
 
 namespace {
 QSet<QString> asset(const QStringList &list)
@@ -555,15 +553,8 @@ void tst_iHttpDownload::headcost()
 void tst_iHttpDownload::writefailure()
 {
     server->setbody("/x", QByteArray(3000, 'x'));
-    rlimit old{};
-    QVERIFY2(getrlimit(RLIMIT_FSIZE, &old) == 0, "the file size limit could not be read");
-    const auto signalbefore = std::signal(SIGXFSZ, SIG_IGN);
-    const auto restore = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, signalbefore);
-    });
-    const rlimit small{1000, old.rlim_max};
-    QVERIFY2(setrlimit(RLIMIT_FSIZE, &small) == 0, "the file size limit could not be set");
+    const FileSizeLimit small(1000);
+    QVERIFY2(small.set(), "the file size limit could not be set");
     iHttpDownload downloader;
     downloader.setlimits(picturecap, picturedeadline);
     QSignalSpy finished(&downloader, &iHttpDownload::finished);

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "mbook.h"
 #include "mreader.h"
 #include "phonetickeys.h"
@@ -7,9 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 // The word and sentence file formats: records, blank lines, the transcription
 // check and mapping, Chinese text, damaged files and the listing files.
@@ -367,14 +365,12 @@ void tst_textimport::fulllisting()
         QFile listing(path);
         QVERIFY(listing.open(QIODevice::WriteOnly) && listing.write(old) == old.size());
     }
-    rlimit saved;
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    std::signal(SIGXFSZ, SIG_IGN);
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const bool written = import.writelisting(dir->path());
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool written = true;
+    {
+        const FileSizeLimit small(64);
+        QVERIFY(small.set());
+        written = import.writelisting(dir->path());
+    }
     QVERIFY2(!written, "a listing that could not be written was reported written");
     QCOMPARE(import.message(), QString::fromUtf8("无法生成单词列表"));
     QFile listing(path);
