@@ -330,8 +330,10 @@ void tst_learning::scenario()
     find<QSpinBox>("spinBox_11")->setValue(1);
     find<QSpinBox>("spinBox_12")->setValue(1);
     const int from = words()->currentRow();
+    QSignalSpy rowchanges(words(), &QListWidget::currentRowChanged);
     find<QCheckBox>("checkBox_11")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(words()->currentRow(), (from + 1) % 7, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rowchanges.isEmpty(), 15000);
+    QCOMPARE(rowchanges.first().first().toInt(), (from + 1) % 7);
 
     find<QPushButton>("pushButton_62")->click();
     QVERIFY(closebook(QStringLiteral("ok")));
@@ -676,15 +678,19 @@ void tst_learning::learnpage()
     find<QPushButton>("pushButton_43")->click();
     QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 3, 10000);
 
-    // Leisure mode: read three times, wait a second, next row by itself.
+    // Leisure mode: read three times, wait a second, next row by itself. The
+    // readings are counted as each row comes, not when the test looks.
     ends.reset();
     find<QSpinBox>("spinBox_12")->setValue(1);
     const int from = words()->currentRow();
+    QList<QPair<int, int>> rows;
+    const QMetaObject::Connection counting = connect(words(), &QListWidget::currentRowChanged, this,
+                                                     [&rows, &ends](int row) { rows.append({row, ends.count()}); });
     find<QCheckBox>("checkBox_11")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(words()->currentRow(), (from + 1) % 8, 15000);
-    QCOMPARE(ends.count(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(words()->currentRow(), (from + 2) % 8, 15000);
-    QVERIFY2(ends.count() >= 6, "not every row was read");
+    QTRY_VERIFY_WITH_TIMEOUT(rows.size() >= 2, 30000);
+    disconnect(counting);
+    QCOMPARE(rows.at(0), qMakePair((from + 1) % 8, 3));
+    QCOMPARE(rows.at(1), qMakePair((from + 2) % 8, 6));
 
     // Leaving the page ends leisure mode.
     find<QPushButton>("pushButton_62")->click();
