@@ -155,8 +155,6 @@ void tst_settings::nobook()
     QCOMPARE(find<QSpinBox>("spinBox_21")->value(), 90);
 }
 
-// What the plan and option widgets held at logout is what the next login shows,
-// and the file holds every key another program would look for.
 // Settings swapped for a pipe just before the logout opens them to keep
 // their other keys are not waited on: the logout ends, its settings unsaved.
 void tst_settings::swappedforpipe()
@@ -172,6 +170,8 @@ void tst_settings::swappedforpipe()
     QCOMPARE(find<QStackedWidget>("stackedWidget")->currentIndex(), 0);
 }
 
+// What the plan and option widgets held at logout is what the next login shows,
+// and the file holds every key another program would look for.
 void tst_settings::roundtrip()
 {
     QVERIFY(testfiles::writereader(path("tom.zbu"), QStringLiteral("Tom")));
