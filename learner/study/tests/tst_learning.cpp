@@ -684,11 +684,11 @@ void tst_learning::learnpage()
     find<QSpinBox>("spinBox_12")->setValue(1);
     const int from = words()->currentRow();
     QList<QPair<int, int>> rows;
-    const QMetaObject::Connection counting = connect(words(), &QListWidget::currentRowChanged, this,
-                                                     [&rows, &ends](int row) { rows.append({row, ends.count()}); });
+    QObject counting;
+    connect(words(), &QListWidget::currentRowChanged, &counting,
+            [&rows, &ends](int row) { rows.append({row, ends.count()}); });
     find<QCheckBox>("checkBox_11")->click();
     QTRY_VERIFY_WITH_TIMEOUT(rows.size() >= 2, 30000);
-    disconnect(counting);
     QCOMPARE(rows.at(0), qMakePair((from + 1) % 8, 3));
     QCOMPARE(rows.at(1), qMakePair((from + 2) % 8, 6));
 
