@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "mbook.h"
 #include "mreader.h"
 #include "muser.h"
@@ -5,7 +6,6 @@
 
 #include <QtTest>
 
-#include <csignal>
 #include <sys/resource.h>
 
 // The fields of a small finished textbook, written out by hand from the file
@@ -254,14 +254,12 @@ void tst_mbookfile::writefailure()
     folder.write("book.zemBook", old);
     MBook big = richbook();
     big.setshowpic3(QByteArray(picture, 'x'));
-    rlimit saved;
-    QVERIFY2(getrlimit(RLIMIT_FSIZE, &saved) == 0, "the file size limit is unknown");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = rlim_t(limit);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = big.write(folder.path("book.zemBook"), true);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool written = true;
+    {
+        const FileSizeLimit small(limit);
+        QVERIFY2(small.set(), "the file size limit could not be set");
+        written = big.write(folder.path("book.zemBook"), true);
+    }
     QVERIFY2(!written, "the failed write was reported as success");
     QVERIFY2(readall(folder.path("book.zemBook")) == old, "the old file was not kept");
     QCOMPARE(QDir(folder.root()).entryList(QDir::Files), QStringList() << "book.zemBook");
