@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -18,12 +17,15 @@
 #include <chrono>
 #include <future>
 #include <thread>
+#include <utility>
 
 namespace {
 const char PulseAudioOff[] = "PHONON_PULSEAUDIO_DISABLE";
-// Far longer than an answering server takes to be found: only a stalled one
-// is given up on.
+// How long a sound asked for waits for a look at the server still under
+// way: far longer than an answering server takes to be found.
 const std::chrono::seconds DeviceWait(1);
+// How often a look under way is checked on.
+const int LookInterval = 50;
 // How long the end of a program waits for the back end: VLC's stop waits
 // for a server stalled in the middle of a sound for as long as it stays stalled.
 const std::chrono::seconds EndWait(2);
@@ -55,7 +57,7 @@ QString serverdevice()
 
 // The PulseAudio plugin waits for a stalled server for as long as it stays
 // stalled, whatever the open's flags: the device is looked for on a thread
-// of its own, left to itself and never waited for beyond DeviceWait.
+// of its own, left to itself and never waited for.
 std::shared_future<QString> findserverdevice()
 {
     std::promise<QString> found;
@@ -64,11 +66,17 @@ std::shared_future<QString> findserverdevice()
     return device;
 }
 
-// Looked for once, from the first player on.
-const std::shared_future<QString> &serverdevicesearch()
+// The look under way or the last one made, shared by the players of the
+// process: one look at a time.
+std::shared_future<QString> &serverdevicesearch()
 {
-    static const std::shared_future<QString> device = findserverdevice();
+    static std::shared_future<QString> device = findserverdevice();
     return device;
+}
+
+bool looked(const std::shared_future<QString> &search)
+{
+    return search.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 // Ends the process with 0, as the programs end once their window has
@@ -115,10 +123,12 @@ MPlay::MPlay(QObject *parent)
     connect(media, &Phonon::MediaObject::stateChanged, this, &MPlay::stateChanged);
     connect(media, &Phonon::MediaObject::finished, this, &MPlay::ended);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ending = true; });
+    look.setInterval(LookInterval);
+    connect(&look, &QTimer::timeout, this, &MPlay::lookforserver);
     serverdevicesearch();
     const QWindowList windows = QGuiApplication::topLevelWindows();
     if (std::any_of(windows.begin(), windows.end(), [](const QWindow *window) { return window->isExposed(); }))
-        QTimer::singleShot(0, this, &MPlay::makeoutput);
+        QTimer::singleShot(0, this, &MPlay::lookforserver);
     else
         qApp->installEventFilter(this);
 }
@@ -139,29 +149,57 @@ MPlay::~MPlay()
 // timing for it has not come by the time the sound is written, closes it at
 // the sound's end without waiting for the server to play it out: the end of
 // the sound, or all of it, is lost. VLC's ALSA output waits, so the server
-// is reached through ALSA where it can be. Phonon has VLC use its own
-// PulseAudio output unless PulseAudioOff is set whenever the back end makes
-// an object; it is set only meanwhile, so that the processes the program
-// starts do not inherit it.
-bool MPlay::makeoutput()
+// is reached through ALSA. Phonon has VLC use its own PulseAudio output
+// unless PulseAudioOff is set whenever the back end makes an object; it is
+// set only meanwhile, so that the processes the program starts do not
+// inherit it.
+void MPlay::makeoutput(const QString &alsaname)
 {
-    if (output)
-        return true;
-    // Looked at once, as the first player loads the back end. VLC waits for
-    // a stalled server as it makes its objects and stops a sound, so none
-    // are made where the server has not answered by then.
-    static const bool answered = serverdevicesearch().wait_for(DeviceWait) == std::future_status::ready;
-    if (!answered)
-        return false;
-    const QString alsaname = serverdevicesearch().get();
-    const bool pulseaudiooff = !alsaname.isEmpty() && !qEnvironmentVariableIsSet(PulseAudioOff);
+    const bool pulseaudiooff = !qEnvironmentVariableIsSet(PulseAudioOff);
     if (pulseaudiooff)
         qputenv(PulseAudioOff, "1");
     output = new Phonon::AudioOutput(Phonon::MusicCategory);
     connectoutput(media, output, outputdevice(alsaname));
     if (pulseaudiooff)
         qunsetenv(PulseAudioOff);
-    return true;
+}
+
+// VLC waits for a stalled server as it makes its objects and stops a sound,
+// so the back end starts only once the server's device has been found. A
+// look under way is checked on until it ends, whenever the server comes to
+// answer; one that found no server is made again at the next sound. The
+// sound waiting meanwhile plays once the device is found, or ends unheard
+// when the look found none or has not ended within DeviceWait.
+void MPlay::lookforserver()
+{
+    if (output) {
+        look.stop();
+        return;
+    }
+    const std::shared_future<QString> &search = serverdevicesearch();
+    if (!looked(search)) {
+        if (!waiting.isEmpty() && waited.hasExpired(std::chrono::milliseconds(DeviceWait).count()))
+            endwaiting();
+        look.start();
+        return;
+    }
+    look.stop();
+    if (search.get().isEmpty()) {
+        endwaiting();
+        return;
+    }
+    makeoutput(search.get());
+    if (!waiting.isEmpty())
+        play(std::exchange(waiting, QString()));
+}
+
+void MPlay::endwaiting()
+{
+    if (waiting.isEmpty())
+        return;
+    waiting.clear();
+    unreported = true;
+    QTimer::singleShot(0, this, &MPlay::report);
 }
 
 // The first window shown has painted when the event loop next runs: the
@@ -170,7 +208,7 @@ bool MPlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
         qApp->removeEventFilter(this);
-        QTimer::singleShot(0, this, &MPlay::makeoutput);
+        QTimer::singleShot(0, this, &MPlay::lookforserver);
     }
     return false;
 }
@@ -211,6 +249,7 @@ void MPlay::playindex(int i)
 void MPlay::stop()
 {
     unreported = false;
+    waiting.clear();
     if (output)
         media->stop();
 }
@@ -218,6 +257,7 @@ void MPlay::stop()
 void MPlay::pause()
 {
     unreported = false;
+    waiting.clear();
     if (output)
         media->pause();
 }
@@ -229,18 +269,27 @@ void MPlay::playfile(const QString &path)
 
 void MPlay::setsource(const QString &path)
 {
-    const bool playable = makeoutput();
     unreported = false;
-    if (playable)
+    waiting.clear();
+    if (output)
         media->clear();
     if (!current.isEmpty() && !sounds.contains(current))
         QFile::remove(current);
     current = path.startsWith(folder.path() + QLatin1Char('/')) ? path : QString();
-    if (!playable) {
-        unreported = true;
-        QTimer::singleShot(0, this, &MPlay::report);
+    if (output) {
+        play(path);
         return;
     }
+    std::shared_future<QString> &search = serverdevicesearch();
+    if (looked(search) && search.get().isEmpty())
+        search = findserverdevice();
+    waiting = path;
+    waited.start();
+    lookforserver();
+}
+
+void MPlay::play(const QString &path)
+{
     media->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(path)));
     media->play();
 }

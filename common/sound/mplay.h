@@ -2,9 +2,11 @@
 #define MPLAY_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <phonon/phononnamespace.h>
 
@@ -16,8 +18,9 @@ class MediaObject;
 // Plays whole sound files handed over in memory, chosen by their index in a list.
 // playstopped() is emitted once for every sound that plays to its end;
 // stop() and replacing the sound emit nothing. The sound back end starts
-// once a window of the program has shown, or at the first sound; where the
-// sound server has stalled by then, sounds end at once, unheard. Destroyed
+// once a window of the program has shown and the sound server has answered,
+// whenever it comes to answer; until then sounds end unheard, at once where
+// no server is found, after a second where the server has stalled. Destroyed
 // once the event loop has quit, the player lets the back end hold the
 // program's end for two seconds at most, then ends the process with 0: its
 // owner saves before.
@@ -49,11 +52,15 @@ protected:
 private slots:
     void stateChanged(Phonon::State newstate, Phonon::State oldstate);
     void ended();
+    void lookforserver();
 
 private:
-    // Makes the audio output, which loads the sound back end, once; whether
-    // there is one to play through.
-    bool makeoutput();
+    // Makes the audio output, which loads the sound back end, on the ALSA
+    // device that reaches the server.
+    void makeoutput(const QString &alsaname);
+    // The sound waiting for the back end ends unheard.
+    void endwaiting();
+    void play(const QString &path);
     void report();
     // Sets the sound to play; the file of the one it replaces goes when no
     // longer listed.
@@ -72,6 +79,11 @@ private:
     // Files written so far, naming the next.
     int written = 0;
     Phonon::AudioOutput *output;
+    // Checks on the look for the server while the back end is not up.
+    QTimer look;
+    // The sound asked for before the back end was up, and since when.
+    QString waiting;
+    QElapsedTimer waited;
     // Whether the sound now set has played and has not been reported yet.
     bool unreported = false;
     // Whether the event loop has quit: the program is ending.

@@ -16,19 +16,31 @@ const double Tail = 1000;
 }
 
 FreshStart FreshStart::record(const QStringList &command, const ReadingFinder &finder,
-                              const QProcessEnvironment &environment)
+                              const QProcessEnvironment &environment, const std::function<bool()> &release)
 {
     FreshStart start;
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QString said;
+    if (release) {
+        program.start(command.first(), command.mid(1));
+        while (!said.contains(QStringLiteral("held\n")) && program.waitForReadyRead(ProgramWait))
+            said += QString::fromLocal8Bit(program.readAllStandardOutput());
+        if (!said.contains(QStringLiteral("held\n")) || !release()) {
+            start.error = QStringLiteral("the program was not held, or the server not let go: ") + said;
+            return start;
+        }
+    }
     MonitorRecorder recorder;
     if (!recorder.start(environment)) {
         start.error = QStringLiteral("parec recorded nothing: ") + recorder.error();
         return start;
     }
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(command.first(), command.mid(1));
-    QString said;
+    if (release)
+        program.write("go\n");
+    else
+        program.start(command.first(), command.mid(1));
     while (!said.contains(QStringLiteral("done\n")) && program.waitForReadyRead(ProgramWait))
         said += QString::fromLocal8Bit(program.readAllStandardOutput());
     const bool done = said.contains(QStringLiteral("done\n")) && recorder.recordto(steadyms() + Tail);

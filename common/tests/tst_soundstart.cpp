@@ -23,7 +23,8 @@ const double FirstDelay = 600;
 // A sound server of the test's own records what its null sink plays; each
 // start must give three whole readings, each as long as the sound, the
 // first soon after it was asked for, whether ALSA's default device is the
-// server or not.
+// server or not. A server that answers only after the first sound was
+// asked for, stalled or not yet started, is heard from the next sound on.
 class tst_SoundStart : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ private slots:
     void cleanupTestCase();
     void threewholereadings_data();
     void threewholereadings();
+    void lateserver_data();
+    void lateserver();
 
 private:
     static bool writealsaconfig(const QString &folder, const QByteArray &config);
@@ -115,6 +118,31 @@ void tst_SoundStart::threewholereadings()
         QVERIFY2(start.starts.first() < FirstDelay,
                  qPrintable(QStringLiteral("start %1 began late: %2").arg(k).arg(describe(start))));
     }
+}
+
+void tst_SoundStart::lateserver_data()
+{
+    QTest::addColumn<bool>("stalled");
+    QTest::newRow("stalled past the wait") << true;
+    QTest::newRow("started late") << false;
+}
+
+// The sound asked for while the server is held ends unheard; once the
+// server answers, the next three are heard whole.
+void tst_SoundStart::lateserver()
+{
+    QFETCH(bool, stalled);
+    QVERIFY2(stalled ? server->pause() : server->stop(), "the sound server could not be held");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
+    environment.insert(QStringLiteral("PHONON_BACKEND"), QStringLiteral("phonon_vlc"));
+    const FreshStart start = FreshStart::record({QStringLiteral(FRESHPLAYER), QStringLiteral("held"), sound, QString::number(Times)},
+                                                *finder, environment,
+                                                [&] { return stalled ? server->resume() : server->start(); });
+    QVERIFY2(start.error.isEmpty(), qPrintable(start.error));
+    QVERIFY2(start.whole(Times), qPrintable(QStringLiteral("%1 readings, not %2 whole ones: %3")
+                                                .arg(start.readings.size()).arg(Times).arg(describe(start))));
+    QVERIFY2(start.starts.first() < FirstDelay, qPrintable(QStringLiteral("began late: %1").arg(describe(start))));
 }
 
 QTEST_MAIN(tst_SoundStart)
