@@ -1,17 +1,32 @@
 #!/bin/sh
-# Installs every Debian package the build, the programs and the tests need.
-# Idempotent and non-interactive; run as root or through sudo.
+# Installs the Debian packages that are missing: those the two programs need to
+# build and run, and with --tests also those the tests, fuzzers and benchmarks
+# need. Idempotent and non-interactive; run as root or through sudo.
+# Usage: scripts/install-deps.sh [--tests]
 set -eu
 
 # fonts-wqy-microhei gives the one face both programs use for Chinese and Latin text;
 # libasound2-plugins gives ALSA the PulseAudio device through which the sound player reaches
-# the sound server (and routes ALSA's default to it); libasound2-dev lets the player ask ALSA.
-PACKAGES="g++ make cmake pkg-config qtbase5-dev qttools5-dev-tools qtmultimedia5-dev
-libqt5multimedia5-plugins libphonon4qt5-dev phonon4qt5-backend-vlc libvlc-bin
-pulseaudio pulseaudio-utils libasound2-plugins libasound2-dev lame sox espeak-ng python3
-xvfb xauth x11-apps x11-utils libx11-dev libjpeg-dev imagemagick libjpeg-turbo-progs time
-fonts-wqy-microhei
-clang libclang-rt-14-dev"
+# the sound server (PulseAudio or PipeWire); libasound2-dev lets the player ask ALSA;
+# lame turns the bookmaker's recordings into MP3 files.
+PROGRAMS="g++ make cmake pkg-config qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
+libphonon4qt5-dev phonon4qt5-backend-vlc libvlc-bin libasound2-dev libasound2-plugins lame
+fonts-wqy-microhei"
+
+# pulseaudio and pulseaudio-utils: the tests' private sound server, pactl and parec;
+# sox and espeak-ng make test sounds; python3 serves the banner benchmark's pictures;
+# xvfb, xauth and x11-apps show the windows on a virtual display (the start benchmark,
+# screenshots); libx11-dev and libjpeg-dev build the start and JPEG benchmarks;
+# imagemagick and libjpeg-turbo-progs make test photos; clang and libclang-rt-14-dev
+# build the fuzzers and the clang build.
+TESTS="pulseaudio pulseaudio-utils sox espeak-ng python3 xvfb xauth x11-apps libx11-dev
+libjpeg-dev imagemagick libjpeg-turbo-progs clang libclang-rt-14-dev"
+
+case "${1:-}" in
+    "") PACKAGES=$PROGRAMS ;;
+    --tests) PACKAGES="$PROGRAMS $TESTS" ;;
+    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 
 # One query for all: the start scripts run this before every start.
 installed=" $(dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' $PACKAGES 2>/dev/null | sed -n 's/^ii *//p' | tr '\n' ' ') "
