@@ -440,7 +440,8 @@ private:
     QTimer *hctimer;
     QTimer *jgtimer;
     QTimer *ddtimer;
-    MPlay player;
+    // A child of the window, so that its end can be watched.
+    MPlay player{this};
     QList<int> repeatlist;
     bool repeatdone;
     int repeatpos;

@@ -3,6 +3,7 @@
 #include "endedsave.h"
 #include "fd_dialog.h"
 #include "fileevents.h"
+#include "mplay.h"
 #include "muser.h"
 #include "openhook.h"
 #include "openpipe.h"
@@ -11,6 +12,7 @@
 #include "shownpicture.h"
 #include "testfiles.h"
 #include "testpictures.h"
+#include "userlock.h"
 #include "widget.h"
 
 #include <QDir>
@@ -27,6 +29,8 @@
 #include <QStackedWidget>
 #include <QSysInfo>
 #include <QtTest>
+
+#include <phonon/mediaobject.h>
 
 #include <sys/file.h>
 #include <sys/fsuid.h>
@@ -64,6 +68,8 @@ private slots:
     void unreadablebook();
     void loginleftovers();
     void userinuse();
+    void lockgoeswithsave_data();
+    void lockgoeswithsave();
     void stalelock_data();
     void stalelock();
     void killedholder();
@@ -806,6 +812,45 @@ void tst_login::userinuse()
     const QString message = loginanswered(QStringLiteral("pw"));
     QVERIFY2(message.isEmpty() && stack()->currentIndex() != 0,
              qPrintable("the user was refused after logging out elsewhere: " + message));
+}
+
+void tst_login::lockgoeswithsave_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("logout") << false;
+    QTest::newRow("window closed") << true;
+}
+
+// The lock goes as soon as the user is saved: at the logout, and as the
+// closed window goes, before its player's back end does, which a stalled
+// sound server may hold until the player's end ends the process (MPlay).
+void tst_login::lockgoeswithsave()
+{
+    QFETCH(bool, closing);
+    QVERIFY(testfiles::writereader(path("u.zbu"), QStringLiteral("U")));
+    start({path("u.zbu")}, 0);
+    QVERIFY(login(QStringLiteral("pw")));
+    QVERIFY2(stack()->currentIndex() != 0, "the user was not logged in");
+    find<QSpinBox>("spinBox_15")->setValue(77);
+    // What another learner finds then: the saved option, and whether it
+    // can take the lock.
+    QString saved;
+    bool free = false;
+    const auto look = [&] {
+        saved = readini(path("u.ini")).value(QStringLiteral("spin/s15val"));
+        free = !UserLock(path(".u.zbu.inuse")).heldelsewhere();
+    };
+    if (closing) {
+        connect(window->findChild<MPlay *>()->findChild<Phonon::MediaObject *>(), &QObject::destroyed, look);
+        window->close();
+        window.reset();
+    } else {
+        QVERIFY(click("pushButton_4"));
+        look();
+    }
+    QVERIFY2(saved == QStringLiteral("77"),
+             qPrintable(QStringLiteral("the option saved by then reads \"%1\", not 77").arg(saved)));
+    QVERIFY2(free, "the lock was still held once the user was saved");
 }
 
 // Who logs in beside a lock: the account that runs the test, the owner of
