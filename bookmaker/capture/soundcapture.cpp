@@ -9,11 +9,26 @@
 
 #include <unistd.h>
 
+namespace {
+// The format the recorder asks for: 8 kHz stereo, 16-bit signed samples.
+QAudioFormat wanted()
+{
+    QAudioFormat format;
+    format.setSampleRate(8000);
+    format.setChannelCount(2);
+    format.setSampleSize(16);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(QAudioFormat::SignedInt);
+    return format;
+}
+}
+
 SoundCapture::SoundCapture(QObject *parent)
     : QObject(parent)
     , recorder(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this))
 {
-    connect(recorder, &QSocketNotifier::activated, this, &SoundCapture::recorderchanged);
+    connect(recorder, &QSocketNotifier::activated, this, &SoundCapture::recorderended);
 }
 
 int SoundCapture::exitcode() const
@@ -32,20 +47,13 @@ bool SoundCapture::start()
     const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
     if (device.isNull())
         return fail(captureprotocol::NoDevice);
-    QAudioFormat format;
-    format.setSampleRate(8000);
-    format.setChannelCount(2);
-    format.setSampleSize(16);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
-    if (!device.isFormatSupported(format))
-        format = device.nearestFormat(format);
+    const QAudioFormat format = device.isFormatSupported(wanted()) ? wanted() : device.nearestFormat(wanted());
     audio = new QAudioInput(device, format, this);
     source = audio->start();
-    const QByteArray line = captureprotocol::formatline(audio->format());
-    if (!source || audio->error() != QAudio::NoError || !output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || output.write(line) != line.size())
+    if (!source || audio->error() != QAudio::NoError)
+        return fail(captureprotocol::Failed);
+    const QByteArray line = captureprotocol::formatline(format);
+    if (!output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered) || output.write(line) != line.size())
         return fail(captureprotocol::Failed);
     connect(source, &QIODevice::readyRead, this, &SoundCapture::forward);
     connect(audio, &QAudioInput::stateChanged, this, [](QAudio::State state) {
@@ -62,8 +70,9 @@ void SoundCapture::forward()
         QCoreApplication::exit(captureprotocol::Failed);
 }
 
-// The recorder never writes: its end, or its closing, ends the input.
-void SoundCapture::recorderchanged()
+// Standard input can be read: the recorder never writes, so it has ended or
+// closed its end.
+void SoundCapture::recorderended()
 {
     char byte;
     if (read(STDIN_FILENO, &byte, 1) <= 0)

@@ -28,7 +28,7 @@ public:
 private:
     bool fail(int code);
     void forward();
-    void recorderchanged();
+    void recorderended();
 
     QAudioInput *audio = nullptr;
     // Deleted by the input when it stops with an error.
