@@ -1,9 +1,20 @@
 #include "mrecord.h"
 
-#include <QAudioDeviceInfo>
-#include <QAudioInput>
+#include "captureprotocol.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
+
+namespace {
+// Far longer than an answering server takes to let a capture start (about
+// 15 ms): only a stalled one is given up on, well within half a second.
+const int StartWait = 300;
+const QString NoDevice = QStringLiteral("没有可以录音的设备");
+const QString Failed = QStringLiteral("录音失败");
+const QString NotAnswering = QStringLiteral("声音服务没有响应，无法录音");
+}
 
 MRecord::MRecord(QObject *parent)
     : QObject(parent)
@@ -48,31 +59,38 @@ bool MRecord::start(const QString &target)
     if (!mp3name.isEmpty())
         return true;
     message.clear();
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
-    if (device.isNull())
-        return fail(QStringLiteral("没有可以录音的设备"));
+    const QString refusal = launch();
+    if (!refusal.isEmpty())
+        return fail(refusal);
     rawfile.setFileName(rawpath);
     if (!rawfile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(unwritable());
-    format = QAudioFormat();
-    format.setSampleRate(8000);
-    format.setChannelCount(2);
-    format.setSampleSize(16);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
-    if (!device.isFormatSupported(format))
-        format = device.nearestFormat(format);
-    audio = new QAudioInput(device, format);
-    source = audio->start();
-    if (!source || audio->error() != QAudio::NoError)
-        return fail(QStringLiteral("录音失败"));
-    connect(source, &QIODevice::readyRead, this, &MRecord::take);
+    connect(capture, &QProcess::readyReadStandardOutput, this, &MRecord::take);
     written = 0;
     writefailed = false;
     clock.start();
     mp3name = target;
     return true;
+}
+
+// A capture process that has not told its format by StartWait waits for a
+// stalled server, and is left behind.
+QString MRecord::launch()
+{
+    capture = new QProcess(this);
+    capture->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    capture->start(QStringLiteral(CAPTURE_PROGRAM), QStringList());
+    const QDeadlineTimer deadline(StartWait);
+    while (!capture->canReadLine() && capture->waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    if (capture->canReadLine()) {
+        format = captureprotocol::format(capture->readLine());
+        return format.isValid() ? QString() : Failed;
+    }
+    if (capture->state() != QProcess::NotRunning)
+        return NotAnswering;
+    const bool nodevice = capture->exitStatus() == QProcess::NormalExit && capture->exitCode() == captureprotocol::NoDevice;
+    return nodevice ? NoDevice : Failed;
 }
 
 QString MRecord::unwritable() const
@@ -88,7 +106,7 @@ qint64 MRecord::capturedms() const
 // Only the newest samples that fit the time since the start are kept.
 void MRecord::take()
 {
-    QByteArray data = source->readAll();
+    QByteArray data = capture->readAll();
     const int frame = format.bytesPerFrame();
     const qint64 due = format.bytesForDuration(clock.nsecsElapsed() / 1000);
     const qint64 room = qMax<qint64>(0, (due - written) / frame * frame);
@@ -106,15 +124,14 @@ bool MRecord::stop()
     if (mp3name.isEmpty())
         return false;
     take();
-    audio->stop();
-    const bool failed = audio->error() != QAudio::NoError && audio->error() != QAudio::UnderrunError;
+    const bool failed = capture->state() != QProcess::Running;
     const bool unwritten = !rawfile.flush() || writefailed;
     const bool empty = written == 0;
     end();
     if (unwritten)
         return fail(unwritable());
     if (failed)
-        return fail(QStringLiteral("录音失败"));
+        return fail(Failed);
     if (empty)
         return fail(QStringLiteral("没有录到声音"));
     return true;
@@ -125,13 +142,15 @@ void MRecord::abort()
     end();
 }
 
+// A capture process is killed, not asked to end: a stalled server could hold
+// its end.
 void MRecord::end()
 {
-    if (audio) {
-        audio->stop();
-        delete audio;
-        audio = nullptr;
-        source = nullptr;
+    if (capture) {
+        capture->kill();
+        capture->waitForFinished();
+        delete capture;
+        capture = nullptr;
     }
     rawfile.close();
     mp3name.clear();

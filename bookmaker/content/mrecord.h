@@ -8,13 +8,17 @@
 #include <QString>
 #include <QStringList>
 
-class QAudioInput;
+class QProcess;
 
 // Records the default audio input as raw PCM samples into one file, the
 // capture of one word's or sentence's sound. start() and stop() tell whether
 // they worked; error() then gives the message to show. The file never holds
 // more than the time the capture ran: samples a sound server had queued
-// before the start are dropped.
+// before the start are dropped. Each capture runs in a process of its own
+// (bookmakercapture), which connects to the sound server afresh: a server
+// that came up or came back since the last press is found, one that has
+// stalled holds a press for 0.3 s at most, and one that ends in the
+// middle of a capture fails that capture alone.
 class MRecord : public QObject
 {
     Q_OBJECT
@@ -29,8 +33,9 @@ public:
     QString name() const;
 
     // Empties the raw file and starts capturing for target. False, with
-    // nothing running, when there is no input device, the raw file cannot be
-    // written or the capture does not start; ignored (true) while recording.
+    // nothing running, when there is no input device, the sound server does
+    // not answer, the raw file cannot be written or the capture does not
+    // start; ignored (true) while recording.
     bool start(const QString &target);
     // Ends the capture. True when the raw file holds samples that may be
     // encoded; ignored (false) while idle.
@@ -46,14 +51,16 @@ public:
     QStringList encoderargs(const QString &target) const;
 
 private:
+    // Starts the capture process and reads the format it records in; the
+    // message to show when it records nothing.
+    QString launch();
     bool fail(const QString &message);
     void end();
-    // Moves what the input has delivered into the raw file.
+    // Moves what the capture process has delivered into the raw file.
     void take();
     QString unwritable() const;
 
-    QAudioInput *audio = nullptr;
-    QIODevice *source = nullptr;
+    QProcess *capture = nullptr;
     QElapsedTimer clock;
     qint64 written = 0;
     bool writefailed = false;

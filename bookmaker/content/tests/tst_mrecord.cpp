@@ -1,3 +1,4 @@
+#include "captureprotocol.h"
 #include "mp3file.h"
 #include "mrecord.h"
 #include "mythread.h"
@@ -31,6 +32,8 @@ private slots:
     void encoderoutput();
     void mp3check_data();
     void mp3check();
+    void formatline_data();
+    void formatline();
 
 private:
     // Records until ms milliseconds are captured.
@@ -325,6 +328,40 @@ void tst_mrecord::mp3check()
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QVERIFY2(kept.readAll() == bytes, "the kept MP3 differs from the checked one");
     }
+}
+
+void tst_mrecord::formatline_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("8000 Hz stereo 16 bits") << QByteArray("pcm 8000 2 16 signed little\n") << true;
+    QTest::newRow("44100 Hz mono 8 bits") << QByteArray("pcm 44100 1 8 unsigned little\n") << true;
+    QTest::newRow("48000 Hz big-endian 32 bits") << QByteArray("pcm 48000 2 32 signed big\n") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("tag alone") << QByteArray("pcm\n") << false;
+    QTest::newRow("other tag") << QByteArray("wav 8000 2 16 signed little\n") << false;
+    QTest::newRow("rate 0") << QByteArray("pcm 0 2 16 signed little\n") << false;
+    QTest::newRow("negative rate") << QByteArray("pcm -8000 2 16 signed little\n") << false;
+    QTest::newRow("huge rate") << QByteArray("pcm 99999999999 2 16 signed little\n") << false;
+    QTest::newRow("no channels") << QByteArray("pcm 8000 0 16 signed little\n") << false;
+    QTest::newRow("no sample size") << QByteArray("pcm 8000 2 0 signed little\n") << false;
+    QTest::newRow("12 bits") << QByteArray("pcm 8000 2 12 signed little\n") << false;
+    QTest::newRow("float") << QByteArray("pcm 8000 2 32 float little\n") << false;
+    QTest::newRow("unknown byte order") << QByteArray("pcm 8000 2 16 signed middle\n") << false;
+    QTest::newRow("a field more") << QByteArray("pcm 8000 2 16 signed little 1\n") << false;
+    QTest::newRow("noise") << soundcheck::noise(64) << false;
+}
+
+// The capture process's format line gives the format back; any other line
+// is refused.
+void tst_mrecord::formatline()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, valid);
+    const QAudioFormat format = captureprotocol::format(line);
+    QVERIFY2(format.isValid() == valid, valid ? "a format line was refused" : "a line that gives no format passed");
+    if (valid)
+        QCOMPARE(captureprotocol::formatline(format), line);
 }
 
 int main(int argc, char **argv)

@@ -1,0 +1,20 @@
+#ifndef CAPTUREPROTOCOL_H
+#define CAPTUREPROTOCOL_H
+
+#include <QAudioFormat>
+#include <QByteArray>
+
+// What the capture process tells the recorder: on its standard output one
+// line that gives the format of the samples, then the samples. Where it
+// records nothing it ends with one of these codes instead.
+namespace captureprotocol {
+
+enum Exit { NoDevice = 2, Failed = 3 };
+
+QByteArray formatline(const QAudioFormat &format);
+// The PCM format that a line gives; an invalid format for any other line.
+QAudioFormat format(const QByteArray &line);
+
+}
+
+#endif

@@ -1,0 +1,80 @@
+#include "soundcapture.h"
+
+#include "captureprotocol.h"
+
+#include <QAudioDeviceInfo>
+#include <QAudioInput>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <unistd.h>
+
+namespace {
+// The format the recorder asks for: 8 kHz stereo, 16-bit signed samples.
+QAudioFormat wanted()
+{
+    QAudioFormat format;
+    format.setSampleRate(8000);
+    format.setChannelCount(2);
+    format.setSampleSize(16);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(QAudioFormat::SignedInt);
+    return format;
+}
+}
+
+SoundCapture::SoundCapture(QObject *parent)
+    : QObject(parent)
+    , recorder(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this))
+{
+    connect(recorder, &QSocketNotifier::activated, this, &SoundCapture::recorderended);
+}
+
+int SoundCapture::exitcode() const
+{
+    return code;
+}
+
+bool SoundCapture::fail(int exitcode)
+{
+    code = exitcode;
+    return false;
+}
+
+bool SoundCapture::start()
+{
+    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
+    if (device.isNull())
+        return fail(captureprotocol::NoDevice);
+    const QAudioFormat format = device.isFormatSupported(wanted()) ? wanted() : device.nearestFormat(wanted());
+    audio = new QAudioInput(device, format, this);
+    source = audio->start();
+    if (!source || audio->error() != QAudio::NoError)
+        return fail(captureprotocol::Failed);
+    const QByteArray line = captureprotocol::formatline(format);
+    if (!output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered) || output.write(line) != line.size())
+        return fail(captureprotocol::Failed);
+    connect(source, &QIODevice::readyRead, this, &SoundCapture::forward);
+    connect(audio, &QAudioInput::stateChanged, this, [](QAudio::State state) {
+        if (state == QAudio::StoppedState)
+            QCoreApplication::exit(captureprotocol::Failed);
+    });
+    return true;
+}
+
+void SoundCapture::forward()
+{
+    const QByteArray samples = source ? source->readAll() : QByteArray();
+    if (output.write(samples) != samples.size())
+        QCoreApplication::exit(captureprotocol::Failed);
+}
+
+// Standard input can be read: the recorder never writes, so it has ended or
+// closed its end.
+void SoundCapture::recorderended()
+{
+    char byte;
+    if (read(STDIN_FILENO, &byte, 1) <= 0)
+        QCoreApplication::exit(0);
+}
