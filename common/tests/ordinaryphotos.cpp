@@ -26,35 +26,47 @@ QVector<OrdinaryPhotos::Photo> OrdinaryPhotos::goals()
     const QSize mp8(3264, 2448);
     const QSize mp12(4000, 3000);
     const QSize mp16(4608, 3456);
+    const QSize mp20(5472, 3648);
     const QSize mp24(6000, 4000);
     const QSize mp48(8000, 6000);
+    const QSize mp50(8192, 6144);
     return {
-        {"editor's export of 48 MP", mp48, 90, true, true},
-        {"phone photo of 48 MP at quality 92", mp48, 92, false, false},
-        {"editor's export of 24 MP", mp24, 90, true, true},
-        {"progressive 4:2:0 photo of 24 MP at quality 95", mp24, 95, true, false},
-        {"camera photo of 24 MP at quality 98", mp24, 98, false, false},
-        {"camera photo of 24 MP at quality 95", mp24, 95, false, false},
-        {"4:4:4 photo of 24 MP at quality 95", mp24, 95, false, true},
-        {"editor's export of 16 MP", mp16, 90, true, true},
-        {"progressive 4:2:0 photo of 16 MP at quality 95", mp16, 95, true, false},
-        {"4:4:4 photo of 16 MP at quality 95", mp16, 95, false, true},
-        {"editor's export of 12 MP at quality 100", mp12, 100, true, true},
-        {"editor's export of 12 MP", mp12, 90, true, true},
-        {"editor's export of 8 MP", mp8, 90, true, true},
+        {"grainy editor's export of 50 MP at quality 100", mp50, 100, true, "1x1", true},
+        {"grainy 4:4:4 photo of 50 MP at quality 100", mp50, 100, false, "1x1", true},
+        {"grainy progressive 4:2:2 photo of 50 MP at quality 100", mp50, 100, true, "2x1", true},
+        {"grainy editor's export of 50 MP", mp50, 90, true, "1x1", true},
+        {"editor's export of 48 MP at quality 95", mp48, 95, true, "1x1", false},
+        {"editor's export of 48 MP", mp48, 90, true, "1x1", false},
+        {"phone photo of 48 MP at quality 92", mp48, 92, false, "2x2", false},
+        {"editor's export of 24 MP at quality 100", mp24, 100, true, "1x1", false},
+        {"camera photo of 24 MP at 4:2:2, quality 100", mp24, 100, false, "2x1", false},
+        {"editor's export of 24 MP", mp24, 90, true, "1x1", false},
+        {"progressive 4:2:0 photo of 24 MP at quality 95", mp24, 95, true, "2x2", false},
+        {"camera photo of 24 MP at quality 98", mp24, 98, false, "2x2", false},
+        {"camera photo of 24 MP at quality 95", mp24, 95, false, "2x2", false},
+        {"4:4:4 photo of 24 MP at quality 95", mp24, 95, false, "1x1", false},
+        {"grainy progressive 4:2:0 photo of 20 MP at quality 100", mp20, 100, true, "2x2", true},
+        {"grainy camera photo of 20 MP at quality 100", mp20, 100, false, "2x2", true},
+        {"editor's export of 16 MP", mp16, 90, true, "1x1", false},
+        {"progressive 4:2:0 photo of 16 MP at quality 95", mp16, 95, true, "2x2", false},
+        {"4:4:4 photo of 16 MP at quality 95", mp16, 95, false, "1x1", false},
+        {"editor's export of 12 MP at quality 100", mp12, 100, true, "1x1", false},
+        {"editor's export of 12 MP", mp12, 90, true, "1x1", false},
+        {"editor's export of 8 MP", mp8, 90, true, "1x1", false},
     };
 }
 
 QString OrdinaryPhotos::file(const Photo &photo)
 {
-    const QString name = QStringLiteral("%1-q%2%3%4.jpg")
+    const QString name = QStringLiteral("%1-q%2%3-%4%5.jpg")
                              .arg(sides(photo.size))
                              .arg(photo.quality)
                              .arg(photo.progressive ? "p" : "b")
-                             .arg(photo.full ? "444" : "420");
+                             .arg(photo.sampling)
+                             .arg(photo.grainy ? "-grainy" : "");
     if (!made.contains(name)) {
-        const QString from = picture(photo.size);
-        QStringList arguments{"-quality", QString::number(photo.quality), "-sample", photo.full ? "1x1" : "2x2"};
+        const QString from = picture(photo);
+        QStringList arguments{"-quality", QString::number(photo.quality), "-sample", photo.sampling};
         if (photo.progressive)
             arguments << "-progressive";
         const QString path = folder.filePath(name);
@@ -69,16 +81,17 @@ QByteArray OrdinaryPhotos::bytes(const Photo &photo)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString OrdinaryPhotos::picture(const QSize &size)
+QString OrdinaryPhotos::picture(const Photo &photo)
 {
     const QString path = folder.filePath("picture.ppm");
-    if (size != drawn) {
-        drawn = size;
+    const QString wanted = sides(photo.size) + (photo.grainy ? "-grainy" : "");
+    if (wanted != drawn) {
+        drawn = wanted;
         const QStringList arguments{"-seed", "7", "-size", "1600x1200", "plasma:fractal", "-blur", "0x1",
-                                    "-resize", sides(size) + "!", "-seed", "7", "-attenuate", "0.35",
-                                    "+noise", "Gaussian", "ppm:" + path};
+                                    "-resize", sides(photo.size) + "!", "-seed", "7", "-attenuate",
+                                    photo.grainy ? "1" : "0.35", "+noise", "Gaussian", "ppm:" + path};
         if (!run("convert", arguments))
-            drawn = QSize();
+            drawn.clear();
     }
-    return drawn.isValid() ? path : QString();
+    return drawn.isEmpty() ? QString() : path;
 }

@@ -11,9 +11,11 @@
 // Photos as a user's own tools write them: one photo-like picture (plasma,
 // blurred, resized to the photo's size, with sensor noise; ImageMagick, of
 // fixed seed) encoded by libjpeg-turbo's cjpeg. At 4000x3000, baseline 4:2:0
-// at quality 92, it takes 3.3 MB, like a phone's photo. Each is made once,
-// in a temporary folder of its own, which keeps the picture of one size at a
-// time.
+// at quality 92, it takes 3.3 MB, like a phone's photo. Its noise is that of
+// a low-ISO sensor (a standard deviation of about 7 grey levels in each
+// colour at mid-grey), or the grain of a high-ISO one (about 20). Each is
+// made once, in a temporary folder of its own, which keeps the picture of
+// one size and noise at a time.
 class OrdinaryPhotos
 {
 public:
@@ -23,14 +25,17 @@ public:
         QSize size;
         int quality;
         bool progressive;
-        // Sampled 4:4:4, else 4:2:0.
-        bool full;
+        // cjpeg's sampling of luma: 2x2 (4:2:0), 2x1 (4:2:2) or 1x1 (4:4:4).
+        const char *sampling;
+        // With the grain of a high-ISO sensor.
+        bool grainy;
     };
 
     // What a picture a user picks must show: a common editor's default
-    // export (progressive 4:4:4 at quality 90) of 8 to 48 megapixels and at
-    // quality 100, progressive 4:2:0 photos at quality 95, and baseline
-    // camera and phone photos; by size, the costliest first.
+    // export (progressive 4:4:4 at quality 90) of 8 to 48 megapixels, and
+    // photos of 20 to 50 megapixels in every sampling and coding up to
+    // quality 100, grainy ones among them; by picture, the costliest first:
+    // a grainy progressive 4:4:4 photo of 50 megapixels at quality 100.
     static QVector<Photo> goals();
 
     // The file of the photo, made on first use; empty when it could not be.
@@ -39,13 +44,13 @@ public:
     QByteArray bytes(const Photo &photo);
 
 private:
-    // The photo-like picture of that size, as a PPM file in place of the
-    // one of another size; empty when it could not be made.
-    QString picture(const QSize &size);
+    // The photo-like picture of the photo's size and noise, as a PPM file in
+    // place of the one drawn before; empty when it could not be made.
+    QString picture(const Photo &photo);
 
     QTemporaryDir folder;
     QHash<QString, QString> made;
-    QSize drawn;
+    QString drawn;
 };
 
 #endif

@@ -81,6 +81,16 @@ QByteArray noisejpeg(int side, bool progressive)
     return jpeg(image, progressive, 100);
 }
 
+// Where the JPEG's scan that starts at start ends: after its header and
+// its data, at the next marker.
+int scanend(const QByteArray &bytes, int start)
+{
+    int end = start + 2 + qFromBigEndian<quint16>(bytes.constData() + start + 2);
+    while (end + 1 < bytes.size() && !(uchar(bytes[end]) == 0xFF && bytes[end + 1] != 0))
+        ++end;
+    return end;
+}
+
 QByteArray svgbomb()
 {
     return "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
@@ -126,13 +136,32 @@ QByteArray progressivebomb(int side, QImage::Format format)
 QByteArray manyscansjpeg(int scans, int side, QImage::Format format)
 {
     const QByteArray bytes = progressivebomb(side, format);
-    // The first scan: its header, then its data up to the next marker.
     const int first = bytes.indexOf(QByteArray("\xFF\xDA", 2));
-    int end = first + 2 + qFromBigEndian<quint16>(bytes.constData() + first + 2);
-    while (end + 1 < bytes.size() && !(uchar(bytes[end]) == 0xFF && bytes[end + 1] != 0))
-        ++end;
-    const QByteArray scan = bytes.mid(first, end - first);
+    const QByteArray scan = bytes.mid(first, scanend(bytes, first) - first);
     return bytes.left(first) + scan.repeated(scans) + QByteArray("\xFF\xD9", 2);
+}
+
+QByteArray widescansjpeg(int scans, int side)
+{
+    const QByteArray bytes = progressivebomb(side);
+    const int last = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const int end = scanend(bytes, last);
+    return bytes.left(end) + bytes.mid(last, end - last).repeated(scans - 10) + bytes.mid(end);
+}
+
+QByteArray markedjpeg(const QByteArray &jpeg, qint64 bytes)
+{
+    const qint64 marks = bytes - jpeg.size();
+    // A lone FF first is a fill byte.
+    return jpeg.left(2) + QByteArray(int(marks % 2), '\xFF') + QByteArray("\xFF\x01", 2).repeated(int(marks / 2))
+        + jpeg.mid(2);
+}
+
+QByteArray commentedjpeg(const QByteArray &jpeg, int comments, int length)
+{
+    const uchar header[4] = {0xFF, 0xFE, uchar((length + 2) >> 8), uchar(length + 2)};
+    const QByteArray comment = QByteArray(reinterpret_cast<const char *>(header), 4) + QByteArray(length, 'c');
+    return jpeg.left(2) + comment.repeated(comments) + jpeg.mid(2);
 }
 
 QByteArray arithmetic(const QByteArray &progressive)
@@ -160,7 +189,8 @@ QList<QPair<const char *, QByteArray>> slowjpegs()
 QList<QPair<const char *, QByteArray>> costlyjpegs()
 {
     static const QList<QPair<const char *, QByteArray>> costly = {
-        {"JPEG of 8192x8192 and 48 scans", manyscansjpeg(48, 8192)},
+        {"JPEG of 8192x8192 and 70 wide scans", widescansjpeg(70, 8192)},
+        {"JPEG of 513 comments and application segments", commentedjpeg(manyscansjpeg(1, 64), 512)},
         {"progressive JPEG stating 10048x10048", progressivebomb(10048)}};
     return costly;
 }

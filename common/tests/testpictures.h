@@ -42,6 +42,18 @@ QByteArray progressivebomb(int side = 11585, QImage::Format format = QImage::For
 // once a scan.
 QByteArray manyscansjpeg(int scans = 20000, int side = 8192, QImage::Format format = QImage::Format_RGB32);
 
+// A progressive JPEG stating side x side at 4:2:0, of libjpeg's ten scans
+// and its last (every luma AC coefficient, refined a last bit) repeated to
+// scans in all: each runs through the whole luma.
+QByteArray widescansjpeg(int scans, int side);
+
+// The JPEG with markers of no segment (TEM, FF 01) after its start, to
+// bytes in all: the decoder runs through them one by one.
+QByteArray markedjpeg(const QByteArray &jpeg, qint64 bytes);
+
+// The JPEG with comments, each of length bytes, after its start.
+QByteArray commentedjpeg(const QByteArray &jpeg, int comments, int length = 0);
+
 // The progressive JPEG marked arithmetic-coded; its scans are then decoded
 // as such.
 QByteArray arithmetic(const QByteArray &progressive);
@@ -58,9 +70,10 @@ QList<QPair<const char *, QByteArray>> arithmeticjpegs();
 QList<QPair<const char *, QByteArray>> slowjpegs();
 
 // JPEGs beyond the bounds of a picture a user picks, within its scan cap:
-// one of 8192x8192 at 4:2:0 whose 48 scans of the DC take a scan more work
-// than it may, and a progressive one stating 10048x10048 at 4:2:0, a row of
-// blocks over the coefficients it may hold. Each with its row name.
+// one of 8192x8192 at 4:2:0 whose 70 scans take a scan more work than it
+// may, a progressive one stating 10048x10048 at 4:2:0, a row of blocks over
+// the coefficients it may hold, and a small one of a comment more than the
+// comments and application segments it may keep. Each with its row name.
 QList<QPair<const char *, QByteArray>> costlyjpegs();
 
 // JPEGs of noise at quality 100, the densest data an encoder writes, of

@@ -68,8 +68,12 @@ private slots:
     void shownsize();
     void markerwalk_data();
     void markerwalk();
+    void markerbytes_data();
+    void markerbytes();
     void jpeglimits_data();
     void jpeglimits();
+    void chosenphotos_data();
+    void chosenphotos();
     void refusal_data();
     void refusal();
 
@@ -270,6 +274,54 @@ void tst_ReadPicture::markerwalk()
     QVERIFY2(buffer.pos() == 2, "the walk moved the device");
 }
 
+void tst_ReadPicture::markerbytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("maxbytes");
+    QTest::addColumn<qint64>("read");
+    QTest::addColumn<int>("segments");
+    const qint64 any = std::numeric_limits<qint64>::max();
+    const QByteArray scan = allcomponents + data;
+    const QByteArray picture = soi + progressive + scan + eoi;
+    const QByteArray comment = QByteArray::fromHex("fffe0004abcd");
+    QTest::newRow("to the end of picture") << picture + "after" << any << qint64(picture.size()) << 0;
+    QTest::newRow("to the end of the device") << picture.chopped(2) << any << qint64(picture.size() - 2) << 0;
+    const QByteArray kept = soi + QByteArray::fromHex("ffe00002") + comment + progressive
+        + QByteArray::fromHex("ffef0003aa") + scan + comment + eoi;
+    QTest::newRow("comments and application segments") << kept + comment << any << qint64(kept.size()) << 4;
+    QTest::newRow("tables are not kept")
+        << soi + QByteArray::fromHex("ffc400031f") + progressive + QByteArray::fromHex("ffdd00040001") + scan + eoi
+        << any << qint64(picture.size() + 11) << 0;
+    QTest::newRow("comment inside an application segment")
+        << soi + QByteArray::fromHex("ffe10008") + comment + progressive + scan + eoi << any << qint64(picture.size() + 10)
+        << 1;
+    QTest::newRow("length too short is no segment") << soi + QByteArray::fromHex("fffe0000") + progressive + scan + eoi
+                                                    << any << qint64(picture.size() + 4) << 0;
+    QTest::newRow("segment past the end") << picture.chopped(2) + QByteArray::fromHex("fffe0010abcd") << any
+                                          << qint64(picture.size() + 4) << 0;
+    const QByteArray chunks = soi + progressive + allcomponents + QByteArray(200000, '\x55') + eoi;
+    QTest::newRow("as many bytes as asked") << chunks << qint64(chunks.size()) << qint64(chunks.size()) << 0;
+    // It stops a chunk (64 KiB) past the most asked.
+    QTest::newRow("more bytes than asked") << chunks << qint64(1000) << qint64(65536) << 0;
+}
+
+// The walk counts the bytes the decoder reads, from where it starts, and
+// the segments it may keep, up to the end of the picture.
+void tst_ReadPicture::markerbytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, maxbytes);
+    QFETCH(qint64, read);
+    QFETCH(int, segments);
+    QBuffer buffer;
+    buffer.setData(QByteArray("xy") + bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly) && buffer.seek(2));
+    const JpegCost cost = jpegcost(&buffer, 100, maxbytes);
+    QVERIFY2(cost.bytes == read, qPrintable(QString("%1 bytes read").arg(cost.bytes)));
+    QVERIFY2(cost.segments == segments, qPrintable(QString("%1 segments counted").arg(cost.segments)));
+    QVERIFY2(buffer.pos() == 2, "the walk moved the device");
+}
+
 void tst_ReadPicture::jpeglimits_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -311,17 +363,21 @@ void tst_ReadPicture::jpeglimits_data()
     QTest::newRow("stored: editor's export of 12 MP") << photos.bytes(*twelve) << stored << false;
 
     // A picture a user picks shows whenever it is an ordinary photo.
-    for (const OrdinaryPhotos::Photo &photo : goals)
-        QTest::addRow("chosen: %s", photo.name) << photos.bytes(photo) << chosen << true;
     QTest::newRow("chosen: progressive camera photo of 16 megapixels at quality 95")
         << testpictures::camerajpeg(4896, 3264, 95, true) << chosen << true;
     // Its coefficients may take 288 MiB, those of 8192x6144 pixels at 4:4:4:
     // 768 bytes for each 16x16 pixels at 4:2:0, up to 10032x10032. Its work
-    // may take 38 x 2^25 steps: a scan of the DC of a 8192x8192 picture at
-    // 4:2:0 takes 1572864 blocks of 17 steps, 47 of them fit. Pictures a
-    // row or a scan over are refused, with those arithmetic-coded.
+    // may take 160 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
+    // at 4:2:0 and 59 more of its last, each 1048576 luma blocks of 16 steps
+    // and 63 coefficients. Its decoder may read 128 MiB, markers and all, and
+    // keep 512 comments and application segments. Pictures a row, a scan, a
+    // byte or a segment over are refused, with those arithmetic-coded.
     QTest::newRow("chosen: progressive at the budget") << testpictures::progressivebomb(627 * 16) << chosen << true;
-    QTest::newRow("chosen: work at the budget") << testpictures::manyscansjpeg(47, 8192) << chosen << true;
+    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(69, 8192) << chosen << true;
+    const QByteArray small = testpictures::manyscansjpeg(1, 64);
+    QTest::newRow("chosen: bytes at the cap") << testpictures::markedjpeg(small, qint64(128) << 20) << chosen << true;
+    // Its JFIF segment and 511 comments.
+    QTest::newRow("chosen: 512 segments") << testpictures::commentedjpeg(small, 511) << chosen << true;
     for (const auto &slow : testpictures::costlyjpegs() + testpictures::arithmeticjpegs())
         QTest::addRow("chosen: %s", slow.first) << slow.second << chosen << false;
     QTest::newRow("chosen: 101 scans") << testpictures::manyscansjpeg(101, 64) << chosen << false;
@@ -341,6 +397,26 @@ void tst_ReadPicture::jpeglimits()
     QVERIFY2(picture.isNull() != decoded, decoded ? "a JPEG within the limits was refused" : "a JPEG beyond them was decoded");
 }
 
+void tst_ReadPicture::chosenphotos_data()
+{
+    QTest::addColumn<int>("goal");
+    const QVector<OrdinaryPhotos::Photo> goals = OrdinaryPhotos::goals();
+    for (int i = 0; i < goals.size(); ++i)
+        QTest::newRow(goals.at(i).name) << i;
+}
+
+// A picture a user picks shows, read as the choosers read it, whenever it
+// is a photo a camera, phone or editor writes.
+void tst_ReadPicture::chosenphotos()
+{
+    QFETCH(int, goal);
+    const QString path = photos.file(OrdinaryPhotos::goals().at(goal));
+    QVERIFY2(!path.isEmpty(), "the photo could not be made");
+    bool toolarge = false;
+    QVERIFY2(!readpicture(path, ChosenPictureLimits, QSize(400, 300), &toolarge).isNull(),
+             toolarge ? "the photo was refused as too large" : "the photo could not be read");
+}
+
 void tst_ReadPicture::refusal_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -352,7 +428,10 @@ void tst_ReadPicture::refusal_data()
     QTest::newRow("JPEG of 20000x20000") << testpictures::oversizedjpeg() << true;
     QTest::newRow("progressive JPEG stating 11585x11585") << testpictures::progressivebomb() << true;
     QTest::newRow("JPEG of 101 scans") << testpictures::manyscansjpeg(101, 64) << true;
-    QTest::newRow("JPEG a scan over the work") << testpictures::manyscansjpeg(48, 8192) << true;
+    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(70, 8192) << true;
+    QTest::newRow("JPEG a byte over the bytes")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(1, 64), (qint64(128) << 20) + 1) << true;
+    QTest::newRow("JPEG of 513 segments") << testpictures::commentedjpeg(testpictures::manyscansjpeg(1, 64), 512) << true;
 }
 
 // A picture refused for its size or cost is told from one that cannot be

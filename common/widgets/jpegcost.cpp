@@ -40,10 +40,11 @@ const qint64 sequentialbytesteps = 24;
 const qint64 progressivebytesteps = 40;
 const qint64 chunkbytes = 64 * 1024;
 
-// A device read forward a chunk at a time.
+// A device read forward a chunk at a time, none once past limit.
 struct Reader
 {
     QIODevice *device;
+    qint64 limit;
     QByteArray chunk;
     int at = 0;
     // The bytes of the chunks before this one.
@@ -54,7 +55,7 @@ struct Reader
     {
         if (at == chunk.size()) {
             before += chunk.size();
-            chunk = device->read(chunkbytes);
+            chunk = before > limit ? QByteArray() : device->read(chunkbytes);
             at = 0;
         }
         return at < chunk.size();
@@ -113,6 +114,12 @@ struct Frame
     qint64 coefficientbytes = 0;
 };
 
+// Comments and application segments, which the reader may keep.
+bool keepable(uchar marker)
+{
+    return marker == COM || (marker >= APP0 && marker <= APP15);
+}
+
 // The segments the decoder reads whole by their length. It takes every
 // other marker on its own, or fails on it, and looks on for the next.
 bool hassegment(uchar marker)
@@ -126,10 +133,9 @@ bool hassegment(uchar marker)
     case DQT:
     case DNL:
     case DRI:
-    case COM:
         return true;
     default:
-        return marker >= APP0 && marker <= APP15;
+        return keepable(marker);
     }
 }
 
@@ -274,6 +280,8 @@ JpegCost walk(Reader &reader, int maxscans)
         const QByteArray segment = reader.take(length - 2);
         if (segment.size() < length - 2)
             break;
+        if (keepable(marker))
+            ++cost.segments;
         if (isframe(marker) && !framed) {
             framed = true;
             frame = readframe(marker, segment);
@@ -290,16 +298,17 @@ JpegCost walk(Reader &reader, int maxscans)
         }
     }
     enddata();
+    cost.bytes = reader.position();
     cost.size = frame.size;
     cost.coefficientbytes = buffered ? frame.coefficientbytes : 0;
     return cost;
 }
 } // namespace
 
-JpegCost jpegcost(QIODevice *device, int maxscans)
+JpegCost jpegcost(QIODevice *device, int maxscans, qint64 maxbytes)
 {
     const qint64 start = device->pos();
-    Reader reader{device, QByteArray(), 0};
+    Reader reader{device, maxbytes, QByteArray()};
     const JpegCost cost = walk(reader, maxscans);
     device->seek(start);
     return cost;

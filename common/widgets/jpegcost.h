@@ -3,6 +3,8 @@
 
 #include <QSize>
 
+#include <limits>
+
 class QIODevice;
 
 // What decoding a JPEG will cost, as its markers tell before it is decoded.
@@ -28,13 +30,20 @@ struct JpegCost
     // picture and 40 in a progressive one: what the densest data costs the
     // decoder.
     qint64 work = 0;
+    // The bytes the decoder reads: up to the end of the picture, or of the
+    // device; past the most the walk was asked to read when it stopped there.
+    qint64 bytes = 0;
+    // The comments and application segments (COM, APP0 to APP15) up to the
+    // end of the picture, which the reader may keep, up to 64 KiB each.
+    int segments = 0;
 };
 
 // Walks the markers of the JPEG on the device, from its position, as the
-// decoder finds them, to the end of the picture, the end of the device or
-// scan maxscans + 1, then puts the device back where it was. Segments the
+// decoder finds them, to the end of the picture, the end of the device,
+// scan maxscans + 1 or a chunk past maxbytes, then puts the device back
+// where it was. Segments the
 // decoder reads whole are passed over by their length; anything else, the
 // entropy-coded data among it, up to the next marker.
-JpegCost jpegcost(QIODevice *device, int maxscans);
+JpegCost jpegcost(QIODevice *device, int maxscans, qint64 maxbytes = std::numeric_limits<qint64>::max());
 
 #endif

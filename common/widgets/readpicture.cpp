@@ -69,7 +69,7 @@ bool scalejpeg(QImageReader &reader, const QSize &size, const QSize &shown, qint
 bool jpegaffordable(const JpegCost &cost, const PictureLimits &limits)
 {
     return cost.scans <= maxjpegscans && cost.coefficientbytes <= limits.coefficientbytes
-        && cost.work <= limits.work;
+        && cost.work <= limits.work && cost.bytes <= limits.bytes && cost.segments <= limits.segments;
 }
 
 QImage boundedto(const QImage &image, const QSize &shown)
@@ -85,7 +85,7 @@ QImage readfrom(QImageReader &reader, const PictureLimits &limits, const QSize &
     reader.setDecideFormatFromContent(true);
     const bool jpeg = reader.format() == "jpeg";
     // Walked before the decoder reads anything.
-    const JpegCost cost = jpeg ? jpegcost(reader.device(), maxjpegscans) : JpegCost();
+    const JpegCost cost = jpeg ? jpegcost(reader.device(), maxjpegscans, limits.bytes) : JpegCost();
     const QSize size = decodedsize(reader);
     // The walk must find the frame the decoder reads; it finds none in an
     // arithmetic-coded JPEG.

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <limits>
+
 class QByteArray;
 class QString;
 
@@ -18,7 +20,9 @@ class QString;
 // (progressive) holds coefficients of no more bytes than its route allows,
 // whatever size it is decoded at, and the blocks its scans run through, each
 // with its band of coefficients, with the bytes of their entropy-coded data,
-// stay within the work of its route.
+// stay within the work of its route. Where its route bounds them, the bytes
+// the decoder reads and the comments and application segments it may keep
+// stay within those bounds too.
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
 // The work a banner picture or a picture the programs stored may take: about
 // 2.1 times what a 12-megapixel progressive phone photo at quality 85 takes.
@@ -38,6 +42,10 @@ struct PictureLimits
     qint64 coefficientbytes;
     // The work of a JPEG's scans (JpegCost::work).
     qint64 work;
+    // The bytes a JPEG's decoder reads (JpegCost::bytes).
+    qint64 bytes = std::numeric_limits<qint64>::max();
+    // Its comments and application segments (JpegCost::segments).
+    int segments = std::numeric_limits<int>::max();
 };
 
 // The banner's pictures: it holds up to twelve, 8 MiB each at 32 bits a pixel.
@@ -47,12 +55,16 @@ constexpr PictureLimits BannerPictureLimits{2 * 1024 * 1024, MaxPicturePixels * 
 // at 32 bits a pixel (64 MiB).
 constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels * 4, MaxJpegWork};
 // The photos a user picks from their own files: every Huffman-coded photo of
-// up to 50 megapixels shows. Progressive at 4:4:4, the coefficients of
-// 8192x6144 pixels (288 MiB); the work of such a photo at quality 90, an
-// editor's default, about 8.8 times the phone photo's. A 48-megapixel one
-// at quality 90 takes about 0.93 of it, a 12-megapixel one at quality 100
-// 0.75.
-constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(38) << 25};
+// up to 50 megapixels shows, of any quality, 4:2:0, 4:2:2 or 4:4:4, baseline
+// or progressive, however fine its detail or grain. The bounds are those of
+// the costliest, a progressive 4:4:4 photo of 8192x6144 at quality 100 with
+// the grain of a high-ISO sensor: its coefficients (288 MiB), its work (149 x
+// 2^25 steps) with 7% to spare, its 112 MB with 20% to spare, and 512
+// comments and application segments (32 MiB at most), where a photo has a
+// few. No JPEG within them takes twice as long to show as that photo, nor
+// twice its memory.
+constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(160) << 25, qint64(128) << 20,
+                                            512};
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one too large or costly for limits, which then sets toolarge

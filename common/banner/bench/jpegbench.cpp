@@ -4,15 +4,16 @@
 // that of a picture a user picks (read as the bookmaker's choosers read it,
 // no larger than 400x300). It times camera photos, the ordinary photos a
 // picture a user picks must show, and pictures made to cost the most each
-// route's bounds let through: the blocks of their scans, or the bytes of
-// their entropy-coded data. The pictures are written here with libjpeg (the
+// route's bounds let through: the blocks of their scans, the bytes of
+// their entropy-coded data, and on the chosen route markers and comments as
+// well. The pictures are written here with libjpeg (the
 // ordinary photos with ImageMagick and cjpeg), and into folder when given;
 // each is timed on every route in turn, round after round, and the median
 // printed with its ratio to the first picture's on the same route: a
 // 12-megapixel progressive phone photo at quality 85. Then the peak memory
-// of a process showing it on the chosen route, and by route the costliest
+// of a process showing it on the chosen route, by route the costliest
 // ordinary photo shown and the costliest other picture shown, as a multiple
-// of that photo. (The banner downloads no picture over 4 MiB; larger ones
+// of that photo, and the same by peak memory on the chosen route. (The banner downloads no picture over 4 MiB; larger ones
 // are timed on its route all the same.)
 
 #include "ad.h"
@@ -261,22 +262,28 @@ QByteArray noise(int width, int height, int coding, const QVector<Scan> &script 
     return writer.bytes();
 }
 
+// The largest square picture read, not refused: 2^27 pixels.
+const int maxside = 11584;
+// The most scans a picture read may have.
+const int maxscans = 100;
+
 JpegCost cost(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return jpegcost(&buffer, 100);
+    return jpegcost(&buffer, maxscans);
 }
 
-// The picture make draws for the largest n, a multiple of step, of which
-// used says no more than 1: how much of a limit its bytes take. The first
-// guess comes from a small one, as what it takes grows as n to the power given.
-QByteArray largest(const std::function<QByteArray(int)> &make, int step, double power,
+// The picture make draws for the largest n up to most, a multiple of step,
+// of which used says no more than 1: how much of a limit its bytes take.
+// The first guess comes from a small one, as what it takes grows as n to
+// the power given.
+QByteArray largest(const std::function<QByteArray(int)> &make, int step, double power, int most,
                    const std::function<double(const QByteArray &)> &used)
 {
     const int probe = 16 * step;
-    int n = int(probe * std::pow(1 / used(make(probe)), 1 / power)) / step * step;
+    int n = qMin(most, int(probe * std::pow(1 / used(make(probe)), 1 / power))) / step * step;
     QByteArray bytes = make(n);
     for (; used(bytes) > 1; bytes = make(n))
         n -= step;
@@ -290,27 +297,34 @@ const int bannerbytes = 4 * 1024 * 1024;
 // no more than bannerbytes.
 QByteArray banneronly(const std::function<QByteArray(int)> &make)
 {
-    return largest(make, 16, 2, [](const QByteArray &bytes) { return double(bytes.size()) / bannerbytes; });
+    return largest(make, 16, 2, maxside, [](const QByteArray &bytes) { return double(bytes.size()) / bannerbytes; });
 }
 
-// The picture make draws for the largest n, a multiple of step, whose work
-// stays within the budget of limits and whose coefficients within their cap;
-// its work grows as n to the power given.
-QByteArray atbudget(const std::function<QByteArray(int)> &make, int step, double power, const PictureLimits &limits)
+// The picture make draws for the largest n up to most, a multiple of step,
+// whose work stays within the budget of limits and whose coefficients and
+// bytes within their caps; its work grows as n to the power given.
+QByteArray atbudget(const std::function<QByteArray(int)> &make, int step, double power, int most,
+                    const PictureLimits &limits)
 {
-    return largest(make, step, power, [&limits](const QByteArray &bytes) {
+    return largest(make, step, power, most, [&limits](const QByteArray &bytes) {
         const JpegCost walked = cost(bytes);
         if (walked.coefficientbytes > limits.coefficientbytes)
             return std::numeric_limits<double>::infinity();
-        return double(walked.work) / limits.work;
+        return std::max(double(walked.work) / limits.work, double(walked.bytes) / limits.bytes);
     });
 }
 
-// The largest square picture of side a multiple of 16 whose work stays
-// within the budget of limits.
+// The largest square picture of side a multiple of 16 within the bounds of
+// limits.
 QByteArray sideatbudget(const std::function<QByteArray(int)> &make, const PictureLimits &limits)
 {
-    return atbudget(make, 16, 2, limits);
+    return atbudget(make, 16, 2, maxside, limits);
+}
+
+// The picture of the most scans make draws within the bounds of limits.
+QByteArray scansatbudget(const std::function<QByteArray(int)> &make, const PictureLimits &limits)
+{
+    return atbudget(make, 1, 1, maxscans, limits);
 }
 
 // The phone photo all are measured against, the photos a picture a user
@@ -324,8 +338,26 @@ struct Picture
     std::function<QByteArray()> make;
 };
 
-// The largest square picture read, not refused: 2^27 pixels.
-const int maxside = 11584;
+// The largest side, a multiple of 16, of a square picture of samples a
+// pixel (1 gray, 1.5 at 4:2:0, 3 at 4:4:4) whose coefficients fit the cap
+// of limits.
+int sidewithin(const PictureLimits &limits, double samples)
+{
+    return qMin(maxside, int(std::sqrt(double(limits.coefficientbytes) / (2 * samples))) / 16 * 16);
+}
+
+// A gray picture of side x side, its DC and full band, then that band
+// refined until it has scans scans.
+QByteArray grayrefinements(int side, int scans)
+{
+    return repeated(coefficients(side, side, Progressive | Gray, refined, Empty), 2, scans);
+}
+
+// A gray picture of side x side in scans narrow scans.
+QByteArray grayscans(int side, int scans)
+{
+    return coefficients(side, side, Progressive | Gray, narrowscans(1, scans), Empty);
+}
 
 // The pictures made to cost the most within the bounds of limits on route:
 // dense data as large as its work budget takes, scans of every coefficient,
@@ -333,16 +365,15 @@ const int maxside = 11584;
 QVector<Picture> atbudget(const char *route, const PictureLimits &limits)
 {
     const QByteArray at = QByteArray(", at the ") + route + " budget";
-    // The largest sides of square gray and 4:4:4 pictures whose coefficients fit.
-    const int grayside = qMin(maxside, int(std::sqrt(double(limits.coefficientbytes) / 2)) / 16 * 16);
-    const int fullside = qMin(maxside, int(std::sqrt(double(limits.coefficientbytes) / 6)) / 16 * 16);
+    const int grayside = sidewithin(limits, 1);
+    const int fullside = sidewithin(limits, 3);
     const auto sides = [limits](Coding coding, Fill fill, const QVector<Scan> &script) {
         return sideatbudget([=](int side) { return coefficients(side, side, coding, script, fill); }, limits);
     };
     const auto noises = [limits](int coding, const QVector<Scan> &script) {
         return sideatbudget([=](int side) { return noise(side, side, coding, script); }, limits);
     };
-    const auto scans = [limits](const std::function<QByteArray(int)> &make) { return atbudget(make, 1, 1, limits); };
+    const auto scans = [limits](const std::function<QByteArray(int)> &make) { return scansatbudget(make, limits); };
     const QString side = QStringLiteral(" %1x%1");
     return {
         {"+-1 baseline" + at, Crafted, [=] { return sides(Baseline, Dense, {}); }},
@@ -352,19 +383,37 @@ QVector<Picture> atbudget(const char *route, const PictureLimits &limits)
         {"noise 4:4:4 progressive" + at, Crafted, [=] { return noises(Progressive | Full, {}); }},
         {"noise 4:2:0 progressive" + at, Crafted, [=] { return noises(Progressive, {}); }},
         {"noise, 19 approximations" + at, Crafted, [=] { return noises(Progressive, approximations(3, 5)); }},
-        {"gray 4096x4096, full refinements" + at, Crafted, [=] {
-             return scans([](int n) { return repeated(coefficients(4096, 4096, Progressive | Gray, refined, Empty), 2, n); });
-         }},
-        {"gray" + side.arg(grayside).toLatin1() + ", full refinements" + at, Crafted, [=] {
-             return scans([=](int n) {
-                 return repeated(coefficients(grayside, grayside, Progressive | Gray, refined, Empty), 2, n);
-             });
-         }},
-        {"gray" + side.arg(grayside).toLatin1() + ", scans" + at, Crafted, [=] {
-             return scans([=](int n) { return coefficients(grayside, grayside, Progressive | Gray, narrowscans(1, n), Empty); });
-         }},
+        {"gray 4096x4096, full refinements" + at, Crafted,
+         [=] { return scans([](int n) { return grayrefinements(4096, n); }); }},
+        {"gray" + side.arg(grayside).toLatin1() + ", full refinements" + at, Crafted,
+         [=] { return scans([=](int n) { return grayrefinements(grayside, n); }); }},
+        {"gray" + side.arg(grayside).toLatin1() + ", scans" + at, Crafted,
+         [=] { return scans([=](int n) { return grayscans(grayside, n); }); }},
         {"4:4:4" + side.arg(fullside).toLatin1() + ", scans" + at, Crafted, [=] {
              return scans([=](int n) { return coefficients(fullside, fullside, Progressive | Full, narrowscans(3, n), Empty); });
+         }},
+    };
+}
+
+// The pictures made to cost the most within the bounds a picture a user
+// picks has beyond those of the other routes: markers of no segment to its
+// bytes cap, alone and after the scans that cost the most within its work
+// budget, and 64 KiB comments to its cap on them beside its coefficient cap.
+QVector<Picture> chosenonly()
+{
+    const PictureLimits limits = ChosenPictureLimits;
+    const auto marked = [limits](const QByteArray &bytes) { return testpictures::markedjpeg(bytes, limits.bytes); };
+    const auto scans = [limits](const std::function<QByteArray(int)> &make) { return scansatbudget(make, limits); };
+    const int grayside = sidewithin(limits, 1);
+    return {
+        {"markers to the chosen bytes cap", Crafted, [=] { return marked(testpictures::manyscansjpeg(1, 64)); }},
+        {"gray full refinements at the chosen budget, markers to its bytes cap", Crafted,
+         [=] { return marked(scans([=](int n) { return grayrefinements(grayside, n); })); }},
+        {"gray scans at the chosen budget, markers to its bytes cap", Crafted,
+         [=] { return marked(scans([=](int n) { return grayscans(grayside, n); })); }},
+        {"64 KiB comments to the chosen cap, coefficients to theirs", Crafted, [=] {
+             return testpictures::commentedjpeg(testpictures::progressivebomb(sidewithin(limits, 1.5)), limits.segments,
+                                                65533);
          }},
     };
 }
@@ -375,7 +424,7 @@ QVector<Picture> atbudget(const char *route, const PictureLimits &limits)
 // banner's bytes and at the largest sizes the caps took before data
 // counted, arithmetic-coded pictures, the photos a picture a user picks
 // must show, and pictures made to cost the most within the bounds of the
-// pictures stored and of those a user picks.
+// pictures stored and of those a user picks, its own among them.
 QVector<Picture> pictures(OrdinaryPhotos &photos)
 {
     QVector<Picture> all{
@@ -462,7 +511,7 @@ QVector<Picture> pictures(OrdinaryPhotos &photos)
     };
     for (const OrdinaryPhotos::Photo &photo : OrdinaryPhotos::goals())
         all.append({photo.name, Goal, [&photos, photo] { return photos.bytes(photo); }});
-    return all + atbudget("stored", StoredPictureLimits) + atbudget("chosen", ChosenPictureLimits);
+    return all + atbudget("stored", StoredPictureLimits) + atbudget("chosen", ChosenPictureLimits) + chosenonly();
 }
 
 // The banner's frame on the largest window.
@@ -526,13 +575,14 @@ int peakof(int route, const QString &path)
     return child.waitForFinished(-1) ? child.readAllStandardOutput().trimmed().toInt() : -1;
 }
 
-// The picture of kinds shown on route that takes longest: its index, or -1.
-int slowest(const QVector<Picture> &all, const QVector<QVector<bool>> &shown, const QVector<double> &times,
-            int route, const QVector<Kind> &kinds)
+// The picture of kinds shown on route that costs the most, in time or
+// memory: its index, or -1.
+int costliest(const QVector<Picture> &all, const QVector<QVector<bool>> &shown, const QVector<double> &costs,
+              int route, const QVector<Kind> &kinds)
 {
     int found = -1;
     for (int i = 0; i < all.size(); ++i) {
-        if (shown[i][route] && kinds.contains(all.at(i).kind) && (found < 0 || times[i] > times[found]))
+        if (shown[i][route] && kinds.contains(all.at(i).kind) && (found < 0 || costs[i] > costs[found]))
             found = i;
     }
     return found;
@@ -589,6 +639,7 @@ int main(int argc, char *argv[])
                 rounds);
     std::printf("%-58s %11s %9s %7s %-11s %18s %18s %18s %6s\n", "picture", "size", "bytes", "Mwork",
                 "shown b s c", "banner", "stored", "chosen", "peak");
+    QVector<double> peaks;
     for (int i = 0; i < all.size(); ++i) {
         const QSize size = costs.at(i).size;
         std::printf("%-58s %11s %9d %7.1f", all.at(i).name.constData(),
@@ -597,16 +648,23 @@ int main(int argc, char *argv[])
         std::printf("  %s %s %s  ", shown[i][0] ? "y" : "n", shown[i][1] ? "y" : "n", shown[i][2] ? "y" : "n");
         for (int r = 0; r < routes.size(); ++r)
             std::printf(" %9.1f (%5.2fx)", medians[r][i], medians[r][i] / medians[r][0]);
-        std::printf(" %6d\n", peakof(chosen, paths.at(i)));
+        peaks.append(peakof(chosen, paths.at(i)));
+        std::printf(" %6.0f\n", peaks.last());
     }
     std::printf("\nby route: the costliest goal or phone photo shown, and the costliest other picture shown "
                 "as a multiple of it\n");
     for (int r = 0; r < routes.size(); ++r) {
-        const int photo = slowest(all, shown, medians[r], r, {Phone, Goal});
-        const int other = slowest(all, shown, medians[r], r, {Photo, Crafted});
+        const int photo = costliest(all, shown, medians[r], r, {Phone, Goal});
+        const int other = costliest(all, shown, medians[r], r, {Photo, Crafted});
         std::printf("%-6s %s: %.1f ms (%.2fx the phone photo)\n       %s: %.1f ms (%.2fx)\n", routes.at(r).name,
                     all.at(photo).name.constData(), medians[r][photo], medians[r][photo] / medians[r][0],
                     all.at(other).name.constData(), medians[r][other], medians[r][other] / medians[r][photo]);
     }
+    const int photo = costliest(all, shown, peaks, chosen, {Phone, Goal});
+    const int other = costliest(all, shown, peaks, chosen, {Photo, Crafted});
+    std::printf("\npeak memory on the chosen route: the largest of a goal or phone photo shown, and of another "
+                "picture shown as a multiple of it\n       %s: %.0f MB\n       %s: %.0f MB (%.2fx)\n",
+                all.at(photo).name.constData(), peaks[photo], all.at(other).name.constData(), peaks[other],
+                peaks[other] / peaks[photo]);
     return 0;
 }
