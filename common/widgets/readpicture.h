@@ -61,8 +61,9 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // the grain of a high-ISO sensor: its coefficients (288 MiB), its work (149 x
 // 2^25 steps) with 7% to spare, its 112 MB with 20% to spare, and 512
 // comments and application segments (32 MiB at most), where a photo has a
-// few. No JPEG within them takes twice as long to show as that photo, nor
-// twice its memory.
+// few. That photo takes about 28 times as long to show as the phone photo,
+// and 313 MB; no JPEG within these bounds takes more than about 1.7 times as
+// long, nor 1.5 times its memory.
 constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(160) << 25, qint64(128) << 20,
                                             512};
 

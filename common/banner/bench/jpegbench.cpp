@@ -411,9 +411,10 @@ QVector<Picture> chosenonly()
          [=] { return marked(scans([=](int n) { return grayrefinements(grayside, n); })); }},
         {"gray scans at the chosen budget, markers to its bytes cap", Crafted,
          [=] { return marked(scans([=](int n) { return grayscans(grayside, n); })); }},
+        // Comments beside its JFIF segment.
         {"64 KiB comments to the chosen cap, coefficients to theirs", Crafted, [=] {
-             return testpictures::commentedjpeg(testpictures::progressivebomb(sidewithin(limits, 1.5)), limits.segments,
-                                                65533);
+             return testpictures::commentedjpeg(testpictures::progressivebomb(sidewithin(limits, 1.5)),
+                                                limits.segments - 1, 65533);
          }},
     };
 }
