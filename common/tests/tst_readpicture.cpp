@@ -354,6 +354,12 @@ void tst_ReadPicture::jpeglimits_data()
         << testpictures::progressivejpeg(5792, 5792, Qt::darkCyan, QImage::Format_Grayscale8) << stored << true;
     for (const auto &photo : testpictures::cameraphotos())
         QTest::newRow(photo.first) << photo.second << stored << true;
+    // Every route keeps at most 512 comments and application segments: the
+    // JFIF segment and 511 comments, not one more.
+    const QByteArray commented = testpictures::manyscansjpeg(1, 64);
+    QTest::newRow("stored: 512 segments") << testpictures::commentedjpeg(commented, 511) << stored << true;
+    QTest::newRow("stored: 513 segments") << testpictures::commentedjpeg(commented, 512) << stored << false;
+    QTest::newRow("banner: 513 segments") << testpictures::commentedjpeg(commented, 512) << BannerPictureLimits << false;
     // The pictures the programs stored stay within tight bounds: not a
     // photo whose 4:4:4 coefficients take 72 MB.
     const QVector<OrdinaryPhotos::Photo> goals = OrdinaryPhotos::goals();

@@ -32,6 +32,10 @@ constexpr qint64 MaxPicturePixels = 4096 * 4096;
 // quality 85, 18 at 92 and 14 at 95, baseline ones of 24 megapixels at
 // quality 95.
 constexpr qint64 MaxJpegWork = qint64(9) << 25;
+// The comments and application segments a JPEG may hold on every route, where
+// a photo has a few: the decoder keeps them, and walks those it kept as it
+// adds each, so that many small ones take time past their bytes.
+constexpr int MaxJpegSegments = 512;
 
 // What a picture may cost to show, by where it comes from.
 struct PictureLimits
@@ -45,7 +49,7 @@ struct PictureLimits
     // The bytes a JPEG's decoder reads (JpegCost::bytes).
     qint64 bytes = std::numeric_limits<qint64>::max();
     // Its comments and application segments (JpegCost::segments).
-    int segments = std::numeric_limits<int>::max();
+    int segments = MaxJpegSegments;
 };
 
 // The banner's pictures: it holds up to twelve, 8 MiB each at 32 bits a pixel.
@@ -64,8 +68,7 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // few. That photo takes about 28 times as long to show as the phone photo,
 // and 313 MB; no JPEG within these bounds takes more than about 1.7 times as
 // long, nor 1.5 times its memory.
-constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(160) << 25, qint64(128) << 20,
-                                            512};
+constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(160) << 25, qint64(128) << 20};
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one too large or costly for limits, which then sets toolarge
