@@ -51,6 +51,18 @@ const qint64 progressivebyte = 40;
 // The work of the five bytes of data in a sequential or progressive picture.
 const qint64 sequentialdata = 5 * sequentialbyte;
 const qint64 progressivedata = 5 * progressivebyte;
+
+// The walk of bytes on a device placed after two bytes of something else;
+// back tells whether it put the device back there.
+JpegCost walked(const QByteArray &bytes, qint64 maxbytes, bool *back)
+{
+    QBuffer buffer;
+    buffer.setData(QByteArray("xy") + bytes);
+    *back = buffer.open(QIODevice::ReadOnly) && buffer.seek(2);
+    const JpegCost cost = jpegcost(&buffer, 100, maxbytes);
+    *back = *back && buffer.pos() == 2;
+    return cost;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(PictureLimits)
@@ -262,16 +274,14 @@ void tst_ReadPicture::markerwalk()
     QFETCH(int, scans);
     QFETCH(qint64, coefficients);
     QFETCH(qint64, work);
-    QBuffer buffer;
-    buffer.setData(QByteArray("xy") + bytes);
-    QVERIFY(buffer.open(QIODevice::ReadOnly) && buffer.seek(2));
-    const JpegCost cost = jpegcost(&buffer, 100);
+    bool back = false;
+    const JpegCost cost = walked(bytes, std::numeric_limits<qint64>::max(), &back);
     QVERIFY2(cost.size == size, qPrintable(QString("frame of %1x%2").arg(cost.size.width()).arg(cost.size.height())));
     QVERIFY2(cost.scans == scans, qPrintable(QString("%1 scans counted").arg(cost.scans)));
     QVERIFY2(cost.coefficientbytes == coefficients,
              qPrintable(QString("%1 bytes of coefficients").arg(cost.coefficientbytes)));
     QVERIFY2(cost.work == work, qPrintable(QString("%1 steps of work").arg(cost.work)));
-    QVERIFY2(buffer.pos() == 2, "the walk moved the device");
+    QVERIFY2(back, "the walk moved the device");
 }
 
 void tst_ReadPicture::markerbytes_data()
@@ -313,13 +323,11 @@ void tst_ReadPicture::markerbytes()
     QFETCH(qint64, maxbytes);
     QFETCH(qint64, read);
     QFETCH(int, segments);
-    QBuffer buffer;
-    buffer.setData(QByteArray("xy") + bytes);
-    QVERIFY(buffer.open(QIODevice::ReadOnly) && buffer.seek(2));
-    const JpegCost cost = jpegcost(&buffer, 100, maxbytes);
+    bool back = false;
+    const JpegCost cost = walked(bytes, maxbytes, &back);
     QVERIFY2(cost.bytes == read, qPrintable(QString("%1 bytes read").arg(cost.bytes)));
     QVERIFY2(cost.segments == segments, qPrintable(QString("%1 segments counted").arg(cost.segments)));
-    QVERIFY2(buffer.pos() == 2, "the walk moved the device");
+    QVERIFY2(back, "the walk moved the device");
 }
 
 void tst_ReadPicture::jpeglimits_data()
