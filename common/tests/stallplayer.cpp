@@ -13,13 +13,13 @@
 
 #include "mplay.h"
 #include "steadyms.h"
+#include "threadgap.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTextStream>
-#include <QTimer>
 #include <QWidget>
 
 #include <unistd.h>
@@ -49,15 +49,7 @@ int main(int argc, char **argv)
     if (!QTest::qWaitFor([&ended] { return ended; }, 60000))
         return 1;
     QTextStream(stdout) << "up" << Qt::endl;
-    double last = steadyms();
-    double gap = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        gap = qMax(gap, steadyms() - last);
-        last = steadyms();
-    });
-    tick.start(1);
+    const ThreadGap gap;
     const auto command = [&](const QByteArray &line) {
         if (line == "play") {
             asked = steadyms();
@@ -67,7 +59,7 @@ int main(int argc, char **argv)
         } else if (line == "pause") {
             player.pause();
         } else if (line == "gap") {
-            QTextStream(stdout) << "gap " << qRound(qMax(gap, steadyms() - last)) << Qt::endl;
+            QTextStream(stdout) << "gap " << qRound(gap.longest()) << Qt::endl;
         }
     };
     QByteArray pending;
