@@ -23,10 +23,10 @@ const qint64 EndSlack = 2000;
 //     server or failed: the next sound starts one), started, up.
 //   The commands: one sent and not answered yet (sent), and the next
 //     (next), which the latest call replaces.
-//   The sound: none, asked for (sound, asked), playing (due).
+//   The sound: none, asked for (sound, asked), ended unplayed, playing (due).
 // A stall shows only as time going by: the command sent must be answered,
-// and the sound asked for must play, within AskWait; a sound playing must
-// end by its due time. Past any of these the server holds the process: it
+// and the sound asked for must play or end, within AskWait; a sound playing
+// must end by its due time. Past any of these the server holds the process: it
 // is killed, so that nothing asked of it is ever heard, the sound is
 // reported as ended, and a new process waits for the server on its own.
 MPlay::MPlay(QObject *parent)
@@ -135,7 +135,7 @@ void MPlay::setsource(const QString &path)
 void MPlay::drop()
 {
     sound = 0;
-    playing = false;
+    progress = Progress::Asked;
     due = 0;
     unreported = false;
 }
@@ -166,7 +166,7 @@ void MPlay::stateChanged(Phonon::State newstate, Phonon::State oldstate, int id,
     if (id != sound)
         return;
     if (newstate == Phonon::PlayingState) {
-        playing = true;
+        progress = Progress::Playing;
         due = length > 0 ? soundprotocol::now() + length + EndSlack : 0;
         settle();
     } else if (newstate == Phonon::PausedState && oldstate == Phonon::PlayingState) {
@@ -174,11 +174,17 @@ void MPlay::stateChanged(Phonon::State newstate, Phonon::State oldstate, int id,
     }
 }
 
-// Bytes that are no sound end at once with a length of 0.
+// Bytes that are no sound end at once with a length of 0, or before they play.
 void MPlay::finished(int id, qint64 length)
 {
-    if (id == sound)
-        endsound(playing && length > 0);
+    if (id != sound)
+        return;
+    if (progress == Progress::Playing) {
+        endsound(length > 0);
+    } else {
+        progress = Progress::Unplayed;
+        settle();
+    }
 }
 
 void MPlay::gone()
@@ -186,7 +192,7 @@ void MPlay::gone()
     sent = 0;
     next.clear();
     if (sound)
-        endsound(true);
+        endsound(progress != Progress::Unplayed);
 }
 
 // Reported once the call under way has returned.
@@ -205,7 +211,7 @@ void MPlay::settle()
     qint64 first = std::numeric_limits<qint64>::max();
     if (sent)
         first = sent + soundprotocol::AskWait.count();
-    if (sound && !playing)
+    if (sound && progress == Progress::Asked)
         first = std::min(first, asked + soundprotocol::AskWait.count());
     if (due)
         first = std::min(first, due);

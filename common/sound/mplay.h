@@ -55,8 +55,8 @@ private:
     void stateChanged(Phonon::State newstate, Phonon::State oldstate, int sound, qint64 length);
     void finished(int sound, qint64 length);
     void gone();
-    // The sound asked for is over: reported when heard to its end or never heard.
-    void endsound(bool heard);
+    // The sound asked for is over; reported as ended when reported is set.
+    void endsound(bool reported);
     void settle();
     void giveup();
     void report();
@@ -70,13 +70,18 @@ private:
     QString current;
     // Files written so far, naming the next.
     int written = 0;
+    // How far the sound asked for has come: the back end may end it
+    // without playing it (a broken sound, or the end of the one it
+    // replaced, which can come after it was set), and play it after all.
+    enum class Progress { Asked, Unplayed, Playing };
+
     // Sounds asked for so far, numbering the next; the one asked for and
-    // not over yet (0 for none), since when, whether it plays, and when it
-    // is due to have ended (0 while not known).
+    // not over yet (0 for none), since when, how far it has come, and when
+    // it is due to have ended (0 while not known).
     int numbered = 0;
     int sound = 0;
     qint64 asked = 0;
-    bool playing = false;
+    Progress progress = Progress::Asked;
     qint64 due = 0;
     // The command sent and not answered yet, since when (0 for none), and
     // the one to send after it.
