@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -129,7 +130,7 @@ void MPlay::setsource(const QString &path)
         return;
     }
     command(QByteArray(soundprotocol::Play) + ' ' + QByteArray::number(sound) + ' ' + QByteArray::number(asked) + ' '
-            + QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+            + QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
 }
 
 void MPlay::drop()

@@ -9,9 +9,9 @@
 // one message a line, words parted by a space.
 //
 // To the process:
-//   play <sound> <asked> <path>   plays the file; asked is the ask's time in
-//                                 steady milliseconds: an ask older than
-//                                 AskWait is dropped
+//   play <sound> <asked> <url>    plays the file at the encoded URL; asked is
+//                                 the ask's time in steady milliseconds: an
+//                                 ask older than AskWait is dropped
 //   stop | pause
 // From it:
 //   up                            the back end is made

@@ -2,7 +2,9 @@
 #include "mplay.h"
 #include "soundprocess.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -71,6 +73,7 @@ private slots:
     void clearduringplayback();
     void brokensound_data();
     void brokensound();
+    void playfile_data();
     void playfile();
     void backendatfirstsound();
     void backendoncewindowshows();
@@ -258,12 +261,25 @@ void tst_MPlay::brokensound()
     QVERIFY2(stopped.wait(endwait), "a good sound did not play after a broken one");
 }
 
+void tst_MPlay::playfile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain name") << QStringLiteral("sounds/short.mp3");
+    QTest::newRow("spaces and Chinese") << QStringLiteral("素材 文件夹 %20/词 1.mp3");
+}
+
 void tst_MPlay::playfile()
 {
+    QFETCH(QString, name);
+    const QString path = dir->filePath(name);
+    QVERIFY2(QDir().mkpath(QFileInfo(path).path()) && QFile::copy(shortsound, path), "the sound could not be copied");
     MPlay player;
     QSignalSpy stopped(&player, &MPlay::playstopped);
-    player.playfile(shortsound);
+    std::unique_ptr<QSignalSpy> ends;
+    QVERIFY(watchends(player, ends));
+    player.playfile(path);
     QVERIFY2(stopped.wait(endwait), "a file did not play to its end");
+    QVERIFY2(ends->count() == 1, "the back end did not play the file");
     QVERIFY2(player.soundcount() == 0, "playing a file changed the list");
 }
 

@@ -2,7 +2,7 @@
 // from a fresh start:
 //   bookmakerlisten <folder> <sound> [<times>]
 // opens a project of three words in the material folder, whose first word's
-// sound is the file sound, and shows its words page. Without times, it
+// sound is a copy of the file sound, and shows its words page. Without times, it
 // presses 试听 at once and then every 1.5 s, each press asking for the sound
 // anew; a line on standard input, or its end, ends it with "gap <ms> presses
 // <n> ends <n>": the longest the window's thread stopped once it had shown,
@@ -71,8 +71,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString folder = args.value(1);
+    const QString copy = folder + QStringLiteral("/w1.mp3");
+    QFile::remove(copy);
     if (args.size() < 3 || args.size() > 4 || !bookmakerfiles::writeproject(folder, 3, 2, 1)
-        || !QFile::copy(args.at(2), folder + QStringLiteral("/w1.mp3"))) {
+        || !QFile::copy(args.at(2), copy)) {
         QTextStream(stderr) << "usage: bookmakerlisten <folder> <sound> [<times>]\n";
         return 2;
     }

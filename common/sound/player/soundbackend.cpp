@@ -57,12 +57,10 @@ SoundBackend::SoundBackend(const QString &device, QObject *parent)
 
 void SoundBackend::command(const QByteArray &line)
 {
-    // The path, the last word, may hold spaces.
     const QList<QByteArray> words = line.split(' ');
     const QByteArray &name = words.first();
-    if (name == soundprotocol::Play && words.size() >= 4)
-        play(words.at(1).toInt(), words.at(2).toLongLong(),
-             QString::fromUtf8(line.mid(name.size() + words.at(1).size() + words.at(2).size() + 3)));
+    if (name == soundprotocol::Play && words.size() == 4)
+        play(words.at(1).toInt(), words.at(2).toLongLong(), QUrl::fromEncoded(words.at(3)));
     else if (name == soundprotocol::Stop)
         media->stop();
     else if (name == soundprotocol::Pause)
@@ -72,7 +70,7 @@ void SoundBackend::command(const QByteArray &line)
 
 // A sound the player has given up on is dropped. A server that has gone
 // ends the process, so that the next sound looks for it afresh.
-void SoundBackend::play(int id, qint64 asked, const QString &path)
+void SoundBackend::play(int id, qint64 asked, const QUrl &url)
 {
     if (soundprotocol::now() - asked > soundprotocol::AskWait.count())
         return;
@@ -82,7 +80,7 @@ void SoundBackend::play(int id, qint64 asked, const QString &path)
     }
     sound = id;
     media->clear();
-    media->setCurrentSource(Phonon::MediaSource(QUrl::fromLocalFile(path)));
+    media->setCurrentSource(Phonon::MediaSource(url));
     media->play();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <phonon/phononnamespace.h>
 
@@ -29,7 +30,7 @@ public:
     static void tell(const QByteArray &line);
 
 private:
-    void play(int id, qint64 asked, const QString &path);
+    void play(int id, qint64 asked, const QUrl &url);
     void stateChanged(Phonon::State newstate, Phonon::State oldstate);
     void finished();
 
