@@ -2,7 +2,6 @@
 #define MPLAY_H
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,27 +9,22 @@
 
 #include <phonon/phononnamespace.h>
 
-namespace Phonon {
-class AudioOutput;
-class MediaObject;
-}
+class SoundProcess;
 
 // Plays whole sound files handed over in memory, chosen by their index in a list.
-// playstopped() is emitted once for every sound that plays to its end;
-// stop() and replacing the sound emit nothing. The sound back end starts
-// once a window of the program has shown and the sound server has answered,
-// whenever it comes to answer; until then sounds end unheard, at once where
-// no server is found, after a second where the server has stalled. Destroyed
-// once the event loop has quit, the player lets the back end hold the
-// program's end for two seconds at most, then ends the process with 0: its
-// owner saves before.
+// playstopped() is emitted once for every sound that plays to its end, and
+// for one that ends unheard because the sound server does not answer;
+// stop(), pause() and replacing the sound emit nothing. The sound back end
+// runs in a process of its own, started once a window of the program has
+// shown or at the first sound, so that a stalled server never holds the
+// program: a sound asked for while the server does not answer ends unheard
+// within a second and is never heard later. Every call returns at once.
 class MPlay : public QObject
 {
     Q_OBJECT
 
 public:
     explicit MPlay(QObject *parent = nullptr);
-    ~MPlay() override;
 
     void clearsounds();
     void addsound(const QByteArray &bytes);
@@ -38,8 +32,6 @@ public:
     // Ignored when i is out of range; a sound already playing goes on.
     void playindex(int i);
     void stop();
-    // Pauses the sound: unlike a stop, a pause does not wait for the back
-    // end, which a stalled server holds. Emits nothing.
     void pause();
     void playfile(const QString &path);
 
@@ -49,28 +41,28 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private slots:
-    void stateChanged(Phonon::State newstate, Phonon::State oldstate);
-    void ended();
-    void lookforserver();
-
 private:
-    // Makes the audio output, which loads the sound back end, on the ALSA
-    // device that reaches the server.
-    void makeoutput(const QString &alsaname);
-    // The sound waiting for the back end ends unheard.
-    void endwaiting();
-    void play(const QString &path);
-    void report();
+    void startprocess();
     // Sets the sound to play; the file of the one it replaces goes when no
     // longer listed.
     void setsource(const QString &path);
+    // The sound asked for is no longer wanted.
+    void drop();
+    // What the process is to do next, once it has answered the last command.
+    void command(const QByteArray &line);
+    void sendnext();
+    void answered();
+    void stateChanged(Phonon::State newstate, Phonon::State oldstate, int sound, qint64 length);
+    void finished(int sound, qint64 length);
+    void gone();
+    // The sound asked for is over; reported as ended when reported is set.
+    void endsound(bool reported);
+    void settle();
+    void giveup();
+    void report();
 
-    // A child of the player, so that its state can be watched.
-    Phonon::MediaObject *media;
-    // The sounds are played from files of their own, never from memory: the
-    // back end reads a memory source through the GUI thread and can wait on
-    // it for ever when the sound is stopped or replaced while it starts.
+    SoundProcess *process;
+    // The sounds are played from files of their own, which the process reads.
     QTemporaryDir folder;
     // The files of the sounds, in the order added.
     QStringList sounds;
@@ -78,16 +70,27 @@ private:
     QString current;
     // Files written so far, naming the next.
     int written = 0;
-    Phonon::AudioOutput *output;
-    // Checks on the look for the server while the back end is not up.
-    QTimer look;
-    // The sound asked for before the back end was up, and since when.
-    QString waiting;
-    QElapsedTimer waited;
-    // Whether the sound now set has played and has not been reported yet.
+    // How far the sound asked for has come: the back end may end it
+    // without playing it (a broken sound, or the end of the one it
+    // replaced, which can come after it was set), and play it after all.
+    enum class Progress { Asked, Unplayed, Playing };
+
+    // Sounds asked for so far, numbering the next; the one asked for and
+    // not over yet (0 for none), since when, how far it has come, and when
+    // it is due to have ended (0 while not known).
+    int numbered = 0;
+    int sound = 0;
+    qint64 asked = 0;
+    Progress progress = Progress::Asked;
+    qint64 due = 0;
+    // The command sent and not answered yet, since when (0 for none), and
+    // the one to send after it.
+    qint64 sent = 0;
+    QByteArray next;
+    // Fires at the first time above.
+    QTimer deadline;
+    // Whether the sound that ended last is still to be reported.
     bool unreported = false;
-    // Whether the event loop has quit: the program is ending.
-    bool ending = false;
 };
 
 #endif

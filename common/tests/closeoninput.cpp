@@ -1,6 +1,7 @@
 #include "closeoninput.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -14,4 +15,12 @@ int execclosingoninput(QWidget *window)
         window->close();
     });
     return QApplication::exec();
+}
+
+void execuntilinput()
+{
+    QEventLoop loop;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    loop.exec();
 }

@@ -7,4 +7,7 @@ class QWidget;
 // as a window manager does. Returns the loop's exit code.
 int execclosingoninput(QWidget *window);
 
+// Runs the event loop until a line on standard input, or its end.
+void execuntilinput();
+
 #endif

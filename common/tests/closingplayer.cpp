@@ -9,6 +9,7 @@
 
 #include "closeoninput.h"
 #include "mplay.h"
+#include "soundprocess.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,8 +17,6 @@
 #include <QTest>
 #include <QTextStream>
 #include <QWidget>
-
-#include <phonon/mediaobject.h>
 
 namespace {
 // Only a held window takes longer.
@@ -55,7 +54,7 @@ int main(int argc, char **argv)
             return 1;
         bool ended = false;
         QObject::connect(&player, &MPlay::playstopped, [&ended] { ended = true; });
-        const Phonon::MediaObject *media = player.findChild<Phonon::MediaObject *>();
+        const SoundProcess *media = player.findChild<SoundProcess *>();
         player.playindex(0);
         if (!QTest::qWaitFor([&] { return ended || media->state() == Phonon::PlayingState; }, ReadyWait))
             return 1;

@@ -1,14 +1,15 @@
 #include "checkreturn.h"
 #include "mplay.h"
+#include "soundprocess.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-
-#include <phonon/mediaobject.h>
 
 #include <memory>
 
@@ -18,17 +19,18 @@ const int endwait = 15000;
 // What keeps Phonon off PulseAudio, which the player sets for its own back end only.
 const char PulseAudioOff[] = "PHONON_PULSEAUDIO_DISABLE";
 
-Phonon::MediaObject *backend(const MPlay &player)
+// The player's process, whose back end's state and ends it tells.
+SoundProcess *backend(const MPlay &player)
 {
-    return player.findChild<Phonon::MediaObject *>();
+    return player.findChild<SoundProcess *>();
 }
 
 // The back end's finished() signals, counted from now on.
 bool watchends(const MPlay &player, std::unique_ptr<QSignalSpy> &ends)
 {
-    Phonon::MediaObject *media = backend(player);
-    QVERIFY_RETURN(media, "the player has no media object to watch");
-    ends = std::make_unique<QSignalSpy>(media, &Phonon::MediaObject::finished);
+    SoundProcess *media = backend(player);
+    QVERIFY_RETURN(media, "the player has no process to watch");
+    ends = std::make_unique<QSignalSpy>(media, &SoundProcess::finished);
     return true;
 }
 
@@ -36,7 +38,7 @@ bool watchends(const MPlay &player, std::unique_ptr<QSignalSpy> &ends)
 // that it sends nothing more about them.
 bool atrest(const MPlay &player, const QSignalSpy &ends, int count)
 {
-    const Phonon::MediaObject *media = backend(player);
+    const SoundProcess *media = backend(player);
     const bool rested = QTest::qWaitFor(
         [&] { return ends.count() >= count && media->state() == Phonon::StoppedState; }, endwait);
     QVERIFY_RETURN(rested, qPrintable(QString("the back end did not come to rest: state %1 after %2 of %3 ends")
@@ -46,7 +48,7 @@ bool atrest(const MPlay &player, const QSignalSpy &ends, int count)
 
 bool playing(const MPlay &player)
 {
-    const Phonon::MediaObject *media = backend(player);
+    const SoundProcess *media = backend(player);
     QVERIFY_RETURN(QTest::qWaitFor([&] { return media->state() == Phonon::PlayingState; }, endwait),
                    "the sound did not start playing");
     return true;
@@ -71,6 +73,7 @@ private slots:
     void clearduringplayback();
     void brokensound_data();
     void brokensound();
+    void playfile_data();
     void playfile();
     void backendatfirstsound();
     void backendoncewindowshows();
@@ -258,12 +261,25 @@ void tst_MPlay::brokensound()
     QVERIFY2(stopped.wait(endwait), "a good sound did not play after a broken one");
 }
 
+void tst_MPlay::playfile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain name") << QStringLiteral("sounds/short.mp3");
+    QTest::newRow("spaces and Chinese") << QStringLiteral("素材 文件夹 %20/词 1.mp3");
+}
+
 void tst_MPlay::playfile()
 {
+    QFETCH(QString, name);
+    const QString path = dir->filePath(name);
+    QVERIFY2(QDir().mkpath(QFileInfo(path).path()) && QFile::copy(shortsound, path), "the sound could not be copied");
     MPlay player;
     QSignalSpy stopped(&player, &MPlay::playstopped);
-    player.playfile(shortsound);
+    std::unique_ptr<QSignalSpy> ends;
+    QVERIFY(watchends(player, ends));
+    player.playfile(path);
     QVERIFY2(stopped.wait(endwait), "a file did not play to its end");
+    QVERIFY2(ends->count() == 1, "the back end did not play the file");
     QVERIFY2(player.soundcount() == 0, "playing a file changed the list");
 }
 
@@ -274,12 +290,10 @@ void tst_MPlay::backendatfirstsound()
     player.addsound(bytes(shortsound));
     player.stop();
     QTest::qWait(0);
-    const Phonon::MediaObject *media = backend(player);
-    QVERIFY2(!media || media->outputPaths().isEmpty(), "the player opened an audio output before any sound");
+    QVERIFY2(!backend(player)->isrunning(), "the player started its process before any sound");
     QSignalSpy stopped(&player, &MPlay::playstopped);
     player.playindex(0);
-    QVERIFY2(backend(player) && !backend(player)->outputPaths().isEmpty(),
-             "the first sound opened no audio output");
+    QVERIFY2(backend(player)->isrunning(), "the first sound started no process");
     QVERIFY2(stopped.wait(endwait), "the first sound did not play to its end");
 }
 
@@ -289,11 +303,11 @@ void tst_MPlay::backendoncewindowshows()
     QWidget window;
     MPlay player(&window);
     QCoreApplication::processEvents();
-    QVERIFY2(backend(player)->outputPaths().isEmpty(), "the player opened an audio output before the window showed");
+    QVERIFY2(!backend(player)->isrunning(), "the player started its process before the window showed");
     window.show();
     QVERIFY2(QTest::qWaitForWindowExposed(&window), "the window did not show");
-    QVERIFY2(QTest::qWaitFor([&] { return !backend(player)->outputPaths().isEmpty(); }, endwait),
-             "the player opened no audio output once the window showed");
+    QVERIFY2(QTest::qWaitFor([&] { return backend(player)->isup(); }, endwait),
+             "the player's back end was not made once the window showed");
 }
 
 void tst_MPlay::quickreplace_data()
@@ -314,7 +328,7 @@ void tst_MPlay::quickreplace()
     player.addsound(bytes(makemp3("first", seconds, 330)));
     player.addsound(bytes(makemp3("second", seconds, 550)));
     QSignalSpy stopped(&player, &MPlay::playstopped);
-    QSignalSpy changes(backend(player), &Phonon::MediaObject::stateChanged);
+    QSignalSpy changes(backend(player), &SoundProcess::stateChanged);
     std::unique_ptr<QSignalSpy> ends;
     QVERIFY(watchends(player, ends));
     // Gaps from none at all to an event loop pass or the back end's next

@@ -6,6 +6,7 @@
 #include "mrecord.h"
 #include "navigationbars.h"
 #include "soundcheck.h"
+#include "soundprocess.h"
 #include "studyclock.h"
 #include "testpictures.h"
 #include "testserver.h"
@@ -26,7 +27,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <phonon/mediaobject.h>
 
 #include <array>
 #include <memory>
@@ -108,7 +108,7 @@ private:
     template<typename T = QWidget>
     T *find(const QString &name = QString()) const { return window->findChild<T *>(name); }
     QStackedWidget *stack() const { return find<QStackedWidget>(QStringLiteral("stackedWidget")); }
-    Phonon::MediaObject *media() const { return find<Phonon::MediaObject>(); }
+    SoundProcess *media() const { return find<SoundProcess>(); }
     MRecord *recorder() const { return find<MRecord>(); }
     // A shown window on a project of the given size; its banner comes from
     // bannerhost and is kept in a folder of its own.
@@ -351,7 +351,7 @@ void tst_BookmakerNavigation::playbackStops()
     QCOMPARE(find<QListWidget>(QStringLiteral("listWidget"))->currentRow(), 0);
     find<QPushButton>(QStringLiteral("pushButton_34"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(media()->state(), Phonon::PlayingState, 10000);
-    QSignalSpy changes(media(), &Phonon::MediaObject::stateChanged);
+    QSignalSpy changes(media(), &SoundProcess::stateChanged);
     find<QPushButton>(QStringLiteral("pushButton_30"))->click();
     QCOMPARE(stack()->currentIndex(), 5);
     // The five-second sound ends long before it would have played out, and stays ended.

@@ -10,6 +10,7 @@
 #include "ordinaryphotos.h"
 #include "readpicture.h"
 #include "shownpicture.h"
+#include "soundprocess.h"
 #include "testfiles.h"
 #include "testpictures.h"
 #include "userlock.h"
@@ -29,8 +30,6 @@
 #include <QStackedWidget>
 #include <QSysInfo>
 #include <QtTest>
-
-#include <phonon/mediaobject.h>
 
 #include <sys/file.h>
 #include <sys/fsuid.h>
@@ -822,8 +821,7 @@ void tst_login::lockgoeswithsave_data()
 }
 
 // The lock goes as soon as the user is saved: at the logout, and as the
-// closed window goes, before its player's back end does, which a stalled
-// sound server may hold until the player's end ends the process (MPlay).
+// closed window goes, before its player does.
 void tst_login::lockgoeswithsave()
 {
     QFETCH(bool, closing);
@@ -841,7 +839,7 @@ void tst_login::lockgoeswithsave()
         free = !UserLock(path(".u.zbu.inuse")).heldelsewhere();
     };
     if (closing) {
-        connect(window->findChild<MPlay *>()->findChild<Phonon::MediaObject *>(), &QObject::destroyed, look);
+        connect(window->findChild<MPlay *>()->findChild<SoundProcess *>(), &QObject::destroyed, look);
         window->close();
         window.reset();
     } else {

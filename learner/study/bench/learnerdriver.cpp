@@ -32,6 +32,14 @@
 //                                    window manager does, and the learner ends as the
 //                                    program does: the event loop quits, then the window
 //                                    saves as it goes
+// For a bench that stalls the sound server (stallbench):
+//   learnerdriver stalls <folder> <sound>
+//                                    a word run of six words reads each 3 times (读音, 朗读次数),
+//                                    and the next word is chosen every 2 s, as a reader
+//                                    moves on; a line on standard input, or its end,
+//                                    ends it with "gap <ms> ends <n>": the longest the
+//                                    window's thread stopped once it had shown,
+//                                    and the sounds that ended
 
 #include "closeoninput.h"
 #include "dialogdriver.h"
@@ -45,6 +53,7 @@
 #include "studyclock.h"
 #include "studywindow.h"
 #include "testfiles.h"
+#include "threadgap.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -68,6 +77,8 @@
 namespace {
 QTextStream out(stdout);
 const int TestPage = 3;
+// How often the stall run moves on to the next word.
+const int NextWord = 2000;
 
 QString userpath(const QString &folder)
 {
@@ -298,14 +309,17 @@ Widget *shownwindow(const QString &folder, const QString &sound)
 }
 
 // The reader logs in to the textbook and chooses a run of one group: the
-// word run starts, silent; the sentence run starts with its first sentence read.
-bool startrun(Widget &window, const QString &folder, bool sentence)
+// word run, of words words where given, starts, silent; the sentence run
+// starts with its first sentence read.
+bool startrun(Widget &window, const QString &folder, bool sentence, int words = 0)
 {
     find<QLineEdit>(window, "lineEdit")->setText(QStringLiteral("pw"));
     if (!click(window, "pushButton_2").isEmpty() || !adopt(window, bookpath(folder)).isEmpty())
         return false;
     find<QRadioButton>(window, sentence ? "radioButton_10" : "radioButton")->setChecked(true);
     find<QSpinBox>(window, "spinBox_9")->setValue(1);
+    if (words > 0)
+        find<QSpinBox>(window, "spinBox")->setValue(words);
     return sentence || click(window, "pushButton_3").isEmpty();
 }
 
@@ -361,6 +375,23 @@ int closing(const QString &folder, const QString &sound)
     return code;
 }
 
+int stalls(const QString &folder, const QString &sound)
+{
+    SoundEnds ends;
+    QScopedPointer<Widget> window(shownwindow(folder, sound));
+    const ThreadGap gap;
+    if (!window || !startrun(*window, folder, false, 6))
+        return 1;
+    readword(*window, 3);
+    QListWidget *list = find<QListWidget>(*window, "listWidget");
+    QTimer next;
+    QObject::connect(&next, &QTimer::timeout, [list] { list->setCurrentRow((list->currentRow() + 1) % list->count()); });
+    next.start(NextWord);
+    execuntilinput();
+    out << "gap " << qRound(gap.longest()) << " ends " << ends.count() << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -368,7 +399,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     DriverArgs args;
-    if (!args.read(app.arguments(), "learnerdriver setup|save|tour|logins|check|readings|closing <folder> [more]"))
+    if (!args.read(app.arguments(), "learnerdriver setup|save|tour|logins|check|readings|closing|stalls <folder> [more]"))
         return 2;
     const QString &step = args.step;
     const QString &folder = args.folder;
@@ -382,6 +413,8 @@ int main(int argc, char **argv)
         return setuptour(folder) ? runtour(folder, args.more.value(0, QStringLiteral("3")).toInt()) : 1;
     if (step == QLatin1String("closing") && args.more.size() == 1)
         return closing(folder, args.more.at(0));
+    if (step == QLatin1String("stalls") && args.more.size() == 1)
+        return stalls(folder, args.more.at(0));
     if (step == QLatin1String("readings") && args.more.size() == 3)
         return readings(folder, args.more.at(0) == QLatin1String("sentence"), args.more.at(1), args.more.at(2).toInt());
     if (step != QLatin1String("save"))

@@ -1,0 +1,133 @@
+#include "soundprocess.h"
+
+#include "soundprotocol.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+const char Program[] = "soundplayer";
+const char PulseAudioOff[] = "PHONON_PULSEAUDIO_DISABLE";
+// A killed process ends at once; this only bounds a broken kernel.
+const int KillWait = 2000;
+}
+
+SoundProcess::SoundProcess(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<Phonon::State>();
+}
+
+// The processes still ending go with the player.
+SoundProcess::~SoundProcess()
+{
+    kill();
+    for (QProcess *ending : findChildren<QProcess *>())
+        ending->waitForFinished(KillWait);
+}
+
+QString SoundProcess::program()
+{
+    for (const QString &path : {QDir(QCoreApplication::applicationDirPath()).filePath(Program), QStringLiteral(SOUNDPLAYER)}) {
+        if (QFileInfo(path).isExecutable())
+            return path;
+    }
+    return QString();
+}
+
+// Phonon has VLC use its own PulseAudio output unless PulseAudioOff is set
+// (soundbackend.cpp): it is set for the process alone.
+bool SoundProcess::start()
+{
+    kill();
+    const QString path = program();
+    if (path.isEmpty())
+        return false;
+    process = new QProcess(this);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(PulseAudioOff))
+        environment.insert(PulseAudioOff, QStringLiteral("1"));
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(process, &QProcess::readyReadStandardOutput, this, &SoundProcess::read);
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &SoundProcess::ended);
+    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            ended();
+    });
+    process->start(path, QStringList());
+    return true;
+}
+
+void SoundProcess::kill()
+{
+    if (!process)
+        return;
+    process->disconnect(this);
+    if (process->state() == QProcess::NotRunning)
+        process->deleteLater();
+    else
+        connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
+    process->kill();
+    process = nullptr;
+    backendup = false;
+    last = Phonon::StoppedState;
+}
+
+bool SoundProcess::isrunning() const
+{
+    return process;
+}
+
+bool SoundProcess::isup() const
+{
+    return backendup;
+}
+
+Phonon::State SoundProcess::state() const
+{
+    return last;
+}
+
+void SoundProcess::send(const QByteArray &line)
+{
+    if (process)
+        process->write(line + '\n');
+}
+
+void SoundProcess::read()
+{
+    while (process && process->canReadLine())
+        told(process->readLine().trimmed());
+}
+
+void SoundProcess::told(const QByteArray &line)
+{
+    const QList<QByteArray> words = line.split(' ');
+    const QByteArray &name = words.first();
+    if (name == soundprotocol::Up) {
+        backendup = true;
+        emit up();
+    } else if (name == soundprotocol::Ok) {
+        emit answered();
+    } else if (name == soundprotocol::State && words.size() == 5) {
+        const Phonon::State oldstate = Phonon::State(words.at(3).toInt());
+        last = Phonon::State(words.at(2).toInt());
+        emit stateChanged(last, oldstate, words.at(1).toInt(), words.at(4).toLongLong());
+    } else if (name == soundprotocol::Finished && words.size() == 3) {
+        emit finished(words.at(1).toInt(), words.at(2).toLongLong());
+    }
+}
+
+void SoundProcess::ended()
+{
+    if (!process)
+        return;
+    process->deleteLater();
+    process = nullptr;
+    backendup = false;
+    last = Phonon::StoppedState;
+    emit gone();
+}

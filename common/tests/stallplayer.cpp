@@ -1,0 +1,82 @@
+// A program's window holding a player, driven line by line while a test
+// stalls its sound server:
+//   stallplayer <sound>
+// Once the window has shown, the sound is played to its end, so that the
+// sound back end is up, and "up" is printed. Then, for each line read from
+// standard input:
+//   play         asks for the sound; "ended <ms>" is printed as it ends,
+//                ms after the ask
+//   stop, pause  as the programs call them
+//   gap          prints "gap <ms>": the longest the window's thread has
+//                gone without running its event loop since "up"
+// The program ends when its standard input ends.
+
+#include "mplay.h"
+#include "steadyms.h"
+#include "threadgap.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTest>
+#include <QTextStream>
+#include <QWidget>
+
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QFile file(app.arguments().value(1));
+    if (app.arguments().size() != 2 || !file.open(QIODevice::ReadOnly)) {
+        QTextStream(stderr) << "usage: stallplayer <sound>\n";
+        return 2;
+    }
+    QWidget window;
+    MPlay player(&window);
+    player.addsound(file.readAll());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    bool ended = false;
+    double asked = 0;
+    QObject::connect(&player, &MPlay::playstopped, [&] {
+        ended = true;
+        QTextStream(stdout) << "ended " << qRound(steadyms() - asked) << Qt::endl;
+    });
+    asked = steadyms();
+    player.playindex(0);
+    if (!QTest::qWaitFor([&ended] { return ended; }, 60000))
+        return 1;
+    QTextStream(stdout) << "up" << Qt::endl;
+    const ThreadGap gap;
+    const auto command = [&](const QByteArray &line) {
+        if (line == "play") {
+            asked = steadyms();
+            player.playindex(0);
+        } else if (line == "stop") {
+            player.stop();
+        } else if (line == "pause") {
+            player.pause();
+        } else if (line == "gap") {
+            QTextStream(stdout) << "gap " << qRound(gap.longest()) << Qt::endl;
+        }
+    };
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            input.setEnabled(false);
+            app.quit();
+            return;
+        }
+        pending.append(buffer, int(got));
+        for (int at = pending.indexOf('\n'); at >= 0; at = pending.indexOf('\n')) {
+            command(pending.left(at));
+            pending.remove(0, at + 1);
+        }
+    });
+    return app.exec();
+}
