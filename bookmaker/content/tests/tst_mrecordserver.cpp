@@ -268,7 +268,8 @@ void tst_MRecordServer::stalledatstop()
     QVERIFY2(waited.elapsed() < PressBound, qPrintable(QStringLiteral("the stop held the thread %1 ms").arg(waited.elapsed())));
     if (closed) {
         recorder.finish(1000);
-        QVERIFY2(waited.elapsed() < 2000, qPrintable(QStringLiteral("the close waited %1 ms").arg(waited.elapsed())));
+        QVERIFY2(finished.count() == 1 && waited.elapsed() < 2000,
+                 qPrintable(QStringLiteral("the close left the capture waiting after %1 ms").arg(waited.elapsed())));
     }
     QTRY_VERIFY2_WITH_TIMEOUT(finished.count() == 1, "the stopped capture did not end", CaptureWait);
     QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(recorder.error()));
