@@ -43,6 +43,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <thread>
@@ -101,10 +102,11 @@ void press(MRecord &recorder, const PrivateServer &server, const QString &when,
 }
 
 // Writes a 440 Hz tone, 8 kHz stereo 16-bit, into the FIFO at real time in
-// 10 ms pieces, through a pipe buffer of one page, until told to end.
+// 10 ms pieces, through a pipe buffer of one page, until told to end; a
+// piece the pipe has no room for is dropped.
 void feed(const QString &fifo, const std::atomic<bool> &ending)
 {
-    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
     if (fd < 0)
         return;
     ::fcntl(fd, F_SETPIPE_SZ, 4096);
@@ -115,7 +117,7 @@ void feed(const QString &fifo, const std::atomic<bool> &ending)
         qint16 piece[80 * 2];
         for (int i = 0; i < 80; ++i, ++frames)
             piece[2 * i] = piece[2 * i + 1] = qint16(12000 * std::sin(2 * M_PI * 440 * frames / 8000.0));
-        if (::write(fd, piece, sizeof piece) != qint64(sizeof piece))
+        if (::write(fd, piece, sizeof piece) < 0 && errno != EAGAIN)
             break;
         const qint64 due = frames / 8 - clock.elapsed();
         if (due > 0)
