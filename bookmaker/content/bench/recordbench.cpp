@@ -126,15 +126,27 @@ void feed(const QString &fifo, const std::atomic<bool> &ending)
     ::close(fd);
 }
 
-// Loads a pipe source fed at real time as the server's default source.
-bool loadpipe(const QString &fifo)
+// Runs pactl with args; whether it succeeded, and what it printed.
+bool pactl(const QStringList &args, QByteArray *printed = nullptr)
 {
-    return QProcess::execute(QStringLiteral("pactl"),
-                             {QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
-                              QStringLiteral("source_name=pipesrc"), QStringLiteral("file=") + fifo,
-                              QStringLiteral("format=s16le"), QStringLiteral("rate=8000"), QStringLiteral("channels=2")})
-        == 0
-        && QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("pipesrc")}) == 0;
+    QProcess process;
+    process.start(QStringLiteral("pactl"), args);
+    const bool ran = process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (printed)
+        *printed = process.readAllStandardOutput().trimmed();
+    return ran;
+}
+
+// Loads a pipe source as the server's default source; its module's number,
+// or nothing when it could not be loaded.
+QByteArray loadpipe(const QString &fifo)
+{
+    QByteArray module;
+    const bool loaded = pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+                               QStringLiteral("source_name=pipesrc"), QStringLiteral("file=") + fifo,
+                               QStringLiteral("format=s16le"), QStringLiteral("rate=8000"), QStringLiteral("channels=2")},
+                              &module);
+    return loaded && pactl({QStringLiteral("set-default-source"), QStringLiteral("pipesrc")}) ? module : QByteArray();
 }
 
 void lengths(MRecord &recorder, const PrivateServer &server, const QStringList &held)
@@ -175,13 +187,14 @@ void lengths(MRecord &recorder, PrivateServer &server, const QString &source, QS
     if (!external)
         server.start(pipe ? "null" : source.toLatin1().constData());
     const QString fifo = server.filePath(QStringLiteral("pipesrc"));
+    const QByteArray module = pipe ? loadpipe(fifo) : QByteArray();
+    if (pipe && module.isEmpty()) {
+        out << "no pipe source" << Qt::endl;
+        return;
+    }
     std::atomic<bool> ending(false);
     std::thread feeder;
     if (pipe) {
-        if (!loadpipe(fifo)) {
-            out << "no pipe source" << Qt::endl;
-            return;
-        }
         feeder = std::thread(feed, fifo, std::cref(ending));
         wait(500);
     }
@@ -189,6 +202,8 @@ void lengths(MRecord &recorder, PrivateServer &server, const QString &source, QS
     ending = true;
     if (feeder.joinable())
         feeder.join();
+    if (pipe)
+        pactl({QStringLiteral("unload-module"), QString::fromLatin1(module)});
 }
 
 int main(int argc, char **argv)
