@@ -218,14 +218,14 @@ void MRecord::abort()
 }
 
 // A capture process is killed, not asked to end: a stalled server could hold
-// its end.
+// its end. This may run in one of its signals.
 void MRecord::end()
 {
     if (capture) {
         capture->disconnect(this);
         capture->kill();
         capture->waitForFinished();
-        delete capture;
+        capture->deleteLater();
         capture = nullptr;
     }
     stopwait.stop();

@@ -39,11 +39,11 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <thread>
@@ -102,23 +102,27 @@ void press(MRecord &recorder, const PrivateServer &server, const QString &when,
 }
 
 // Writes a 440 Hz tone, 8 kHz stereo 16-bit, into the FIFO at real time in
-// 10 ms pieces, through a pipe buffer of one page, until told to end; a
-// piece the pipe has no room for is dropped.
+// 10 ms pieces, through a pipe buffer of half a second, until told to end; a
+// source that reads late gets the pieces late, none is lost.
 void feed(const QString &fifo, const std::atomic<bool> &ending)
 {
     const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
     if (fd < 0)
         return;
-    ::fcntl(fd, F_SETPIPE_SZ, 4096);
+    ::fcntl(fd, F_SETPIPE_SZ, 16384);
     QElapsedTimer clock;
     clock.start();
     qint64 frames = 0;
+    qint16 piece[80 * 2];
     while (!ending) {
-        qint16 piece[80 * 2];
-        for (int i = 0; i < 80; ++i, ++frames)
-            piece[2 * i] = piece[2 * i + 1] = qint16(12000 * std::sin(2 * M_PI * 440 * frames / 8000.0));
-        if (::write(fd, piece, sizeof piece) < 0 && errno != EAGAIN)
+        for (int i = 0; i < 80; ++i)
+            piece[2 * i] = piece[2 * i + 1] = qint16(12000 * std::sin(2 * M_PI * 440 * (frames + i) / 8000.0));
+        pollfd room {fd, POLLOUT, 0};
+        while (!ending && ::poll(&room, 1, 100) == 0) {
+        }
+        if (ending || ::write(fd, piece, sizeof piece) != qint64(sizeof piece))
             break;
+        frames += 80;
         const qint64 due = frames / 8 - clock.elapsed();
         if (due > 0)
             QThread::msleep(quint64(due));
