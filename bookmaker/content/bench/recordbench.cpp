@@ -1,6 +1,7 @@
 // Presses the record button's recorder against a sound server of its own
 // and prints, for each press, how long it held the thread, what it said and,
-// for a recording held 2 s, how long its MP3 lasts:
+// for a recording held 2 s, how long the stop waited for the last samples
+// and how long its MP3 lasts:
 //   recordbench answering        the server answers throughout
 //   recordbench absent           pressed before the server is up, then after
 //   recordbench stopped          pressed while the server is stopped (SIGSTOP,
@@ -88,7 +89,7 @@ void press(MRecord &recorder, const PrivateServer &server, const QString &when,
     wait(1000);
     held.restart();
     const bool stopped = soundcheck::stopped(recorder);
-    out << ", stop held " << held.elapsed() << " ms";
+    out << ", stop waited " << held.elapsed() << " ms";
     MyThread encoder;
     encoder.setcmd(QStringLiteral("lame"), recorder.encoderargs(mp3));
     if (!stopped)
