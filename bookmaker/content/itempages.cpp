@@ -170,7 +170,7 @@ void Widget::updatesoundbuttons(bool words)
     page.listen->setEnabled(exists);
     page.remove->setEnabled(exists);
     page.import->setEnabled(missing);
-    page.record->setEnabled(recording || (missing && !encoder.running()));
+    page.record->setEnabled(recording || (missing && !converting()));
 }
 
 void Widget::updatewordbuttons()

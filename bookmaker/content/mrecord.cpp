@@ -1,25 +1,56 @@
 #include "mrecord.h"
 
+#include "captureprocess.h"
 #include "captureprotocol.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QProcess>
+#include <QEventLoop>
+#include <QFileInfo>
 
 namespace {
 // Far longer than an answering server takes to let a capture start (about
 // 15 ms): only a stalled one is given up on, well within half a second.
 const int StartWait = 300;
+// Longer than the largest pieces a source sends (2 s): only a server that
+// stalls or a source that stops is given up on.
+const int StopWait = 4000;
 const QString NoDevice = QStringLiteral("没有可以录音的设备");
 const QString Failed = QStringLiteral("录音失败");
 const QString NotAnswering = QStringLiteral("声音服务没有响应，无法录音");
+const QString NoServer = QStringLiteral("声音服务没有运行，无法录音");
+
+QString refusal(int exitcode)
+{
+    switch (exitcode) {
+    case captureprotocol::NoDevice:
+        return NoDevice;
+    case captureprotocol::NoServer:
+        return NoServer;
+    case captureprotocol::NotAnswering:
+        return NotAnswering;
+    default:
+        return Failed;
+    }
+}
+
+// The one beside this program is named when neither is there.
+QString captureprogram()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/bookmakercapture");
+    const QString built = QStringLiteral(CAPTURE_PROGRAM);
+    return QFileInfo(built).isExecutable() && !QFileInfo(beside).isExecutable() ? built : beside;
+}
 }
 
 MRecord::MRecord(QObject *parent)
     : QObject(parent)
+    , program(captureprogram())
     , rawpath(QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("temp.raw"))
 {
+    stopwait.setSingleShot(true);
+    connect(&stopwait, &QTimer::timeout, this, &MRecord::settle);
 }
 
 MRecord::~MRecord()
@@ -35,6 +66,11 @@ void MRecord::setpath(const QString &path)
 QString MRecord::path() const
 {
     return rawpath;
+}
+
+void MRecord::setprogram(const QString &path)
+{
+    program = path;
 }
 
 QString MRecord::name() const
@@ -59,13 +95,17 @@ bool MRecord::start(const QString &target)
     if (!mp3name.isEmpty())
         return true;
     message.clear();
-    const QString refusal = launch();
-    if (!refusal.isEmpty())
-        return fail(refusal);
+    const QString refused = launch();
+    if (!refused.isEmpty())
+        return fail(refused);
     rawfile.setFileName(rawpath);
     if (!rawfile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(unwritable());
     connect(capture, &QProcess::readyReadStandardOutput, this, &MRecord::take);
+    connect(capture, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this] {
+        if (stopping())
+            settle();
+    });
     written = 0;
     writefailed = false;
     clock.start();
@@ -77,9 +117,11 @@ bool MRecord::start(const QString &target)
 // stalled server, and is left behind.
 QString MRecord::launch()
 {
-    capture = new QProcess(this);
+    if (!QFileInfo(program).isExecutable())
+        return QStringLiteral("找不到录音程序") + QDir::toNativeSeparators(program);
+    capture = new CaptureProcess(this);
     capture->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    capture->start(QStringLiteral(CAPTURE_PROGRAM), QStringList());
+    capture->start(program, QStringList());
     const QDeadlineTimer deadline(StartWait);
     while (!capture->canReadLine() && capture->waitForReadyRead(int(deadline.remainingTime()))) {
     }
@@ -89,8 +131,7 @@ QString MRecord::launch()
     }
     if (capture->state() != QProcess::NotRunning)
         return NotAnswering;
-    const bool nodevice = capture->exitStatus() == QProcess::NormalExit && capture->exitCode() == captureprotocol::NoDevice;
-    return nodevice ? NoDevice : Failed;
+    return capture->exitStatus() == QProcess::NormalExit ? refusal(capture->exitCode()) : Failed;
 }
 
 QString MRecord::unwritable() const
@@ -103,55 +144,92 @@ qint64 MRecord::capturedms() const
     return mp3name.isEmpty() ? 0 : format.durationForBytes(qint32(written)) / 1000;
 }
 
-// Only the newest samples that fit the time since the start are kept.
+bool MRecord::stopping() const
+{
+    return held >= 0;
+}
+
+// Whole frames only. Samples beyond the time since the start were queued
+// before it, so the oldest go; once stopped, nothing beyond the time held
+// is kept, and the capture ends when it holds that time.
 void MRecord::take()
 {
-    QByteArray data = capture->readAll();
     const int frame = format.bytesPerFrame();
-    const qint64 due = format.bytesForDuration(clock.nsecsElapsed() / 1000);
-    const qint64 room = qMax<qint64>(0, (due - written) / frame * frame);
-    if (data.size() > room)
-        data = data.right(int(room));
-    if (data.isEmpty())
-        return;
-    if (rawfile.write(data) != data.size())
+    QByteArray data = capture->read(capture->bytesAvailable() / frame * frame);
+    const auto room = [&](qint64 us) {
+        return int(qBound<qint64>(0, (format.bytesForDuration(us) - written) / frame * frame, data.size()));
+    };
+    data = data.right(room(clock.nsecsElapsed() / 1000));
+    if (stopping())
+        data.truncate(room(held));
+    if (!data.isEmpty() && rawfile.write(data) != data.size())
         writefailed = true;
     written += data.size();
+    if (stopping() && format.bytesForDuration(held) - written < frame)
+        conclude();
 }
 
 bool MRecord::stop()
 {
-    if (mp3name.isEmpty())
+    if (mp3name.isEmpty() || stopping())
         return false;
+    held = clock.nsecsElapsed() / 1000;
+    stopwait.start(StopWait);
     take();
+    if (stopping() && capture->state() != QProcess::Running)
+        conclude();
+    return true;
+}
+
+void MRecord::finish(int ms)
+{
+    if (!stopping())
+        return;
+    QEventLoop loop;
+    connect(this, &MRecord::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    settle();
+}
+
+void MRecord::settle()
+{
+    if (!stopping())
+        return;
+    take();
+    if (stopping())
+        conclude();
+}
+
+void MRecord::conclude()
+{
     const bool failed = capture->state() != QProcess::Running;
     const bool unwritten = !rawfile.flush() || writefailed;
     const bool empty = written == 0;
     end();
-    if (unwritten)
-        return fail(unwritable());
-    if (failed)
-        return fail(Failed);
-    if (empty)
-        return fail(QStringLiteral("没有录到声音"));
-    return true;
+    message = unwritten ? unwritable() : failed ? Failed : empty ? QStringLiteral("没有录到声音") : QString();
+    emit finished(message.isEmpty());
 }
 
 void MRecord::abort()
 {
-    end();
+    if (!stopping())
+        end();
 }
 
 // A capture process is killed, not asked to end: a stalled server could hold
-// its end.
+// its end. This may run in one of its signals.
 void MRecord::end()
 {
     if (capture) {
+        capture->disconnect(this);
         capture->kill();
         capture->waitForFinished();
-        delete capture;
+        capture->deleteLater();
         capture = nullptr;
     }
+    stopwait.stop();
+    held = -1;
     rawfile.close();
     mp3name.clear();
 }

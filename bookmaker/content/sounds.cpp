@@ -10,14 +10,33 @@
 #include "openregular.h"
 #include "writefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStorageInfo>
 
 namespace {
 const QString Idle = QStringLiteral("录音");
 const QString Recording = QStringLiteral("停止");
 const QString Encoding = QStringLiteral("转换中");
+const QString Unconverted = QStringLiteral("lame没能把录音转换成MP3文件");
+// How long a close lets a stopped capture wait for its last samples.
+const int LastSamplesWait = 1000;
+
+// Why an encoding of size bytes did not become the sound at target: its
+// folder or its disk where they are at fault, else the encoder.
+QString unsaved(const QString &target, qint64 size)
+{
+    const QFileInfo folder(QFileInfo(target).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("素材位置不存在：") + QDir::toNativeSeparators(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("无法写入录音文件") + QDir::toNativeSeparators(target);
+    if (QStorageInfo(folder.filePath()).bytesAvailable() <= size)
+        return QStringLiteral("磁盘已满，无法写入录音文件") + QDir::toNativeSeparators(target);
+    return Unconverted;
+}
 
 // Copies the regular file at from to a new file at to, written whole before
 // it is put in place; nothing that lies at to, not even a link, is replaced.
@@ -70,12 +89,12 @@ void Widget::findlame()
         showmessage(QStringLiteral("所选位置没有lame,将无法录音"));
 }
 
-// Starts a capture for the current row, or stops the running one and encodes
-// it into the MP3 file of the row it was started on.
+// Starts a capture for the current row, or stops the running one; once it
+// has ended, it is encoded into the MP3 file of the row it was started on.
 void Widget::recordsound(bool words)
 {
     const ItemPage page = itempage(words);
-    if (encoder.running())
+    if (converting())
         return;
     if (record.name().isEmpty()) {
         const int row = page.list->currentRow();
@@ -92,58 +111,73 @@ void Widget::recordsound(bool words)
         updatesoundbuttons(words);
         return;
     }
+    encodingtarget = record.name();
+    page.record->setText(Encoding);
+    updatesoundbuttons(true);
+    updatesoundbuttons(false);
+    record.stop();
+}
 
-    const QString target = record.name();
-    const bool captured = record.stop();
-    page.record->setText(Idle);
-    updatesoundbuttons(words);
+void Widget::captureended(bool captured)
+{
     if (!captured) {
-        showmessage(record.error());
+        conversionended(record.error());
         return;
     }
     findlame();
-    if (!lamepath.isEmpty())
-        encode(words, target);
+    if (lamepath.isEmpty()) {
+        conversionended(QString());
+        return;
+    }
+    encode();
 }
 
 // Runs the encoder on the capture while the window goes on; the record button
 // says so meanwhile. The encoder writes a file of its own, and only a checked
 // copy of it becomes the row's sound, one that no encoder process can still
 // write. Nothing else records, imports or generates while it runs.
-void Widget::encode(bool words, const QString &target)
+void Widget::encode()
 {
     const QString output = encoder.makeoutput();
     if (output.isEmpty()) {
-        showmessage(QStringLiteral("lame没能把录音转换成MP3文件"));
+        conversionended(Unconverted);
         return;
     }
-    encodingtarget = target;
-    itempage(words).record->setText(Encoding);
-    updatesoundbuttons(true);
-    updatesoundbuttons(false);
     encoder.setcmd(lamepath, record.encoderargs(output));
     encoder.start();
 }
 
 void Widget::encodingended(bool succeeded)
 {
-    const bool words = itempage(true).record->text() == Encoding;
     const bool kept = succeeded && mp3file::keep(encoder.output(), encodingtarget);
+    conversionended(kept ? QString() : unsaved(encodingtarget, QFileInfo(encoder.output()).size()));
+}
+
+void Widget::conversionended(const QString &message)
+{
+    const bool words = itempage(true).record->text() == Encoding;
     encodingtarget.clear();
     itempage(words).record->setText(Idle);
     updatesoundbuttons(true);
     updatesoundbuttons(false);
-    if (!kept)
-        showmessage(QStringLiteral("lame没能把录音转换成MP3文件"));
+    if (!message.isEmpty())
+        showmessage(message);
 }
 
-// Lets a running encoding end, or its time-out kill it, with the window
-// showing that it converts and taking no input.
+bool Widget::converting() const
+{
+    return record.stopping() || encoder.running();
+}
+
+// Lets a stopped capture take its last samples, as long as a close can wait,
+// and the encoding end, or its time-out kill it, with the window showing
+// that it converts and taking no input.
 void Widget::finishencoding()
 {
-    if (!encoder.running())
+    if (!converting())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    record.finish(LastSamplesWait);
     encoder.wait();
     QGuiApplication::restoreOverrideCursor();
 }

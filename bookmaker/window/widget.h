@@ -291,8 +291,13 @@ private:
     bool isrecording(bool words) const;
     void findlame();
     void recordsound(bool words);
-    void encode(bool words, const QString &target);
+    void captureended(bool captured);
+    void encode();
     void encodingended(bool succeeded);
+    // The record button idle again after a conversion, and what to tell.
+    void conversionended(const QString &message);
+    // Whether a stopped recording is still on its way to its MP3 file.
+    bool converting() const;
     void finishencoding();
     void importsound(bool words);
 

@@ -5,15 +5,17 @@
 
 #include <signal.h>
 
-bool PrivateServer::script(const char *command)
+bool PrivateServer::script(const char *command, const char *source)
 {
     return dir.isValid()
-        && QProcess::execute(QStringLiteral("sh"), {QStringLiteral(PULSESCRIPT), QLatin1String(command), dir.path()}) == 0;
+        && QProcess::execute(QStringLiteral("sh"),
+                             {QStringLiteral(PULSESCRIPT), QLatin1String(command), dir.path(), QLatin1String(source)})
+        == 0;
 }
 
-bool PrivateServer::start()
+bool PrivateServer::start(const char *source)
 {
-    return script("start");
+    return script("start", source);
 }
 
 bool PrivateServer::stop()

@@ -9,7 +9,8 @@
 class PrivateServer
 {
 public:
-    bool start();
+    // With the default source of the script's kind: "null", "sine" or "none".
+    bool start(const char *source = "null");
     bool stop();
     // SIGSTOP and SIGCONT to the server's process.
     bool pause();
@@ -19,7 +20,7 @@ public:
     QString filePath(const QString &name) const;
 
 private:
-    bool script(const char *command);
+    bool script(const char *command, const char *source = "null");
     bool signal(int number);
 
     QTemporaryDir dir;

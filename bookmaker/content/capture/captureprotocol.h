@@ -6,10 +6,12 @@
 
 // What the capture process tells the recorder: on its standard output one
 // line that gives the format of the samples, then the samples. Where it
-// records nothing it ends with one of these codes instead.
+// records nothing it ends with one of these codes instead: the server runs
+// with no input, the capture failed, no server runs, the server does not
+// answer.
 namespace captureprotocol {
 
-enum Exit { NoDevice = 2, Failed = 3 };
+enum Exit { NoDevice = 2, Failed = 3, NoServer = 4, NotAnswering = 5 };
 
 QByteArray formatline(const QAudioFormat &format);
 // The PCM format that a line gives; an invalid format for any other line.

@@ -1,6 +1,7 @@
 #include "soundcapture.h"
 
 #include "captureprotocol.h"
+#include "serverprobe.h"
 
 #include <QAudioDeviceInfo>
 #include <QAudioInput>
@@ -10,6 +11,10 @@
 #include <unistd.h>
 
 namespace {
+// The pieces asked of the server, in microseconds: the last piece of a
+// recording comes this long after its end, where the source allows.
+const qint64 Piece = 20000;
+
 // The format the recorder asks for: 8 kHz stereo, 16-bit signed samples.
 QAudioFormat wanted()
 {
@@ -46,9 +51,10 @@ bool SoundCapture::start()
 {
     const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
     if (device.isNull())
-        return fail(captureprotocol::NoDevice);
+        return fail(serverprobe::whynodevice());
     const QAudioFormat format = device.isFormatSupported(wanted()) ? wanted() : device.nearestFormat(wanted());
     audio = new QAudioInput(device, format, this);
+    audio->setBufferSize(format.bytesForDuration(Piece));
     source = audio->start();
     if (!source || audio->error() != QAudio::NoError)
         return fail(captureprotocol::Failed);

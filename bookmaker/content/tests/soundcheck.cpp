@@ -1,7 +1,12 @@
 #include "soundcheck.h"
 
+#include "mrecord.h"
+
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
+
+#include <cmath>
 
 namespace {
 bool run(const QString &program, const QStringList &args, QByteArray *out = nullptr)
@@ -34,6 +39,38 @@ double soundcheck::seconds(const QString &mp3)
     const bool decoded = run("lame", {"--quiet", "--decode", mp3, wav}) && run("soxi", {"-D", wav}, &out);
     QFile::remove(wav);
     return decoded ? out.trimmed().toDouble() : 0;
+}
+
+// Decoded to 8 kHz mono, each step's level is compared with -30 dB of full scale.
+double soundcheck::soundseconds(const QString &mp3)
+{
+    const QString wav = mp3 + QStringLiteral(".decoded.wav");
+    const QString raw = mp3 + QStringLiteral(".decoded.raw");
+    const bool decoded = run("lame", {"--quiet", "--decode", mp3, wav})
+        && run("sox", {wav, "-t", "raw", "-r", "8000", "-c", "1", "-b", "16", "-e", "signed-integer", "-L", raw});
+    QFile file(raw);
+    const QByteArray bytes = decoded && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile::remove(wav);
+    QFile::remove(raw);
+    const int step = 80;
+    const qint16 *samples = reinterpret_cast<const qint16 *>(bytes.constData());
+    int loud = 0;
+    for (int at = 0; at + step <= bytes.size() / 2; at += step) {
+        double sum = 0;
+        for (int i = at; i < at + step; ++i)
+            sum += double(samples[i]) * samples[i];
+        if (std::sqrt(sum / step) > 1000)
+            ++loud;
+    }
+    return loud / 100.0;
+}
+
+bool soundcheck::stopped(MRecord &recorder)
+{
+    QSignalSpy finished(&recorder, &MRecord::finished);
+    if (!recorder.stop())
+        return false;
+    return (!finished.isEmpty() || finished.wait(10000)) && finished.constFirst().constFirst().toBool();
 }
 
 QByteArray soundcheck::noise(int size)

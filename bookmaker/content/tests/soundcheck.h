@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class MRecord;
+
 // Real sounds for the tests, made and measured with the outside tools.
 namespace soundcheck {
 
@@ -15,6 +17,14 @@ QByteArray noise(int size);
 
 // The length in seconds of the MP3 decoded by lame; 0 when it does not decode.
 double seconds(const QString &mp3);
+
+// The seconds of the decoded MP3 that carry sound, counted in 10 ms steps:
+// silence and padding do not count.
+double soundseconds(const QString &mp3);
+
+// Stops the recorder and waits for the capture's end; whether it holds
+// samples to encode.
+bool stopped(MRecord &recorder);
 
 }
 

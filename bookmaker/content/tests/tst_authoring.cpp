@@ -103,6 +103,7 @@ private slots:
     void slowencoder_data();
     void slowencoder();
     void escapedencoder();
+    void materialgone();
     void rawunwritable();
     void pagechangestopsrecording();
     void missingsound();
@@ -2036,6 +2037,24 @@ void tst_authoring::escapedencoder()
     QVERIFY2(kept == tone, qPrintable(QString("the kept MP3 went from %1 to %2 bytes").arg(tone.size()).arg(kept.size())));
     const QString output = QString::fromLocal8Bit(readall(outputname)).trimmed();
     QVERIFY2(!QFile::exists(output), qPrintable("the encoder's output was left: " + output));
+}
+
+// The material folder gone before the recording was converted: the message
+// names the folder, not the encoder.
+void tst_authoring::materialgone()
+{
+    QVERIFY(startproject(1, 0));
+    QVERIFY(click("pushButton_23"));
+    QVERIFY(click("pushButton_32"));
+    QVERIFY2(captured(300), "the recorder captured too little");
+    QVERIFY(QDir().rename(path("material"), path("moved")));
+    QString shown;
+    DialogDriver driver;
+    driver.readmessage(&shown);
+    const bool stopped = stoprecording("pushButton_32", driver);
+    QVERIFY(QDir().rename(path("moved"), path("material")));
+    QVERIFY(stopped);
+    QCOMPARE(shown, QStringLiteral("素材位置不存在：") + QDir::toNativeSeparators(path("material")));
 }
 
 // A raw file that cannot be written refuses the recording.

@@ -24,9 +24,8 @@ private slots:
     void idle();
     void emptiedatstart();
     void unwritableraw();
-    void nodevice();
+    void noprogram();
     void abortdrops();
-    void emptycapture();
     void encoderfails();
     void encoderkilled();
     void encoderoutput();
@@ -65,7 +64,7 @@ bool tst_mrecord::record(MRecord &recorder, const QString &target, int ms)
     if (!recorder.start(target))
         return false;
     const bool enough = QTest::qWaitFor([&] { return recorder.capturedms() >= ms; }, 10000);
-    return recorder.stop() && enough;
+    return soundcheck::stopped(recorder) && enough;
 }
 
 void tst_mrecord::recordandencode()
@@ -81,7 +80,7 @@ void tst_mrecord::recordandencode()
     QCOMPARE(recorder.name(), target);
     QTRY_VERIFY2_WITH_TIMEOUT(recorder.capturedms() >= 1500, "the recorder captured too little", 10000);
     const double captured = recorder.capturedms() / 1000.0;
-    QVERIFY2(recorder.stop(), qPrintable(recorder.error()));
+    QVERIFY2(soundcheck::stopped(recorder), qPrintable(recorder.error()));
     QVERIFY2(recorder.name().isEmpty(), "still recording after stop");
     const qint64 raw = QFileInfo(recorder.path()).size();
     QVERIFY2(raw > 0, "nothing captured");
@@ -109,7 +108,7 @@ void tst_mrecord::heldlength()
     QVERIFY2(recorder.start(target), qPrintable(recorder.error()));
     held.start();
     QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 2000, 5000);
-    QVERIFY2(recorder.stop(), qPrintable(recorder.error()));
+    QVERIFY2(soundcheck::stopped(recorder), qPrintable(recorder.error()));
     MyThread encoder;
     QVERIFY2(encode(encoder, QStringLiteral("lame"), recorder.encoderargs(target)), "the encoder failed");
     const double seconds = soundcheck::seconds(target);
@@ -125,7 +124,7 @@ void tst_mrecord::diskfull()
     recorder.setpath(raw);
     QVERIFY2(recorder.start(dir->filePath("w1.mp3")), qPrintable(recorder.error()));
     QTRY_VERIFY2(recorder.capturedms() > 500, "no samples were captured");
-    QVERIFY2(!recorder.stop(), "a capture on a full disk was offered for encoding");
+    QVERIFY2(!soundcheck::stopped(recorder), "a capture on a full disk was offered for encoding");
     QCOMPARE(recorder.error(), QString::fromUtf8("无法写入录音文件") + raw);
 }
 
@@ -162,23 +161,16 @@ void tst_mrecord::unwritableraw()
     QVERIFY2(recorder.name().isEmpty(), "a refused start left the recorder recording");
 }
 
-void tst_mrecord::nodevice()
+// Moved away, the capture program is named.
+void tst_mrecord::noprogram()
 {
-    // Without the sound server there is no input device. Pulse clients read
-    // the server address when they connect, so a child process is needed:
-    // this test program itself, run with the bare refusal check.
-    if (qEnvironmentVariableIsSet("MRECORD_NODEVICE"))
-        return;
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MRECORD_NODEVICE", "1");
-    env.insert("PULSE_SERVER", "unix:" + dir->filePath("nosuchserver"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList() << "-nodevice");
-    QVERIFY2(child.waitForFinished(60000), "the child did not end");
-    const QByteArray out = child.readAllStandardOutput();
-    QVERIFY2(out.contains("REFUSED:"), qPrintable("the child was not refused: " + out));
-    QVERIFY2(out.contains(QString::fromUtf8("没有可以录音的设备").toUtf8()), qPrintable("wrong refusal: " + out));
+    MRecord recorder;
+    recorder.setpath(dir->filePath("temp.raw"));
+    const QString program = dir->filePath("bookmakercapture");
+    recorder.setprogram(program);
+    QVERIFY2(!recorder.start(dir->filePath("w1.mp3")), "recording started without the capture program");
+    QCOMPARE(recorder.error(), QString::fromUtf8("找不到录音程序") + program);
+    QVERIFY2(recorder.name().isEmpty(), "a refused start left the recorder recording");
 }
 
 void tst_mrecord::abortdrops()
@@ -191,17 +183,6 @@ void tst_mrecord::abortdrops()
     QVERIFY2(recorder.name().isEmpty(), "abort left the recorder recording");
     QVERIFY2(!recorder.stop(), "stop after abort reported a capture");
     QVERIFY2(!QFile::exists(dir->filePath("w1.mp3")), "an aborted capture became an MP3");
-}
-
-// Stopped before the event loop delivered any samples: nothing to encode.
-void tst_mrecord::emptycapture()
-{
-    MRecord recorder;
-    recorder.setpath(dir->filePath("temp.raw"));
-    QVERIFY2(recorder.start(dir->filePath("w1.mp3")), qPrintable(recorder.error()));
-    QVERIFY2(!recorder.stop(), "an empty capture was offered for encoding");
-    QCOMPARE(recorder.error(), QString::fromUtf8("没有录到声音"));
-    QCOMPARE(QFileInfo(recorder.path()).size(), qint64(0));
 }
 
 void tst_mrecord::encoderfails()
@@ -364,17 +345,5 @@ void tst_mrecord::formatline()
         QCOMPARE(captureprotocol::formatline(format), line);
 }
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("MRECORD_NODEVICE") && app.arguments().contains("-nodevice")) {
-        MRecord recorder;
-        recorder.setpath(QDir::temp().filePath("nodevice.raw"));
-        const bool started = recorder.start(QDir::temp().filePath("nodevice.mp3"));
-        QTextStream(stdout) << (started ? "STARTED" : "REFUSED:" + recorder.error()) << Qt::endl;
-        return 0;
-    }
-    tst_mrecord test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(tst_mrecord)
 #include "tst_mrecord.moc"

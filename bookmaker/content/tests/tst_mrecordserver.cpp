@@ -1,3 +1,4 @@
+#include "captureprocess.h"
 #include "mrecord.h"
 #include "mythread.h"
 #include "privateserver.h"
@@ -10,6 +11,8 @@
 #include <future>
 #include <memory>
 
+#include <signal.h>
+
 namespace {
 // Bounds that only a press held until the server answers exceeds: an
 // answering server lets a capture start in tens of milliseconds, and a
@@ -21,13 +24,24 @@ const int CaptureWait = 10000;
 const std::chrono::seconds StallBound(10);
 const QString NoDevice = QStringLiteral("没有可以录音的设备");
 const QString NotAnswering = QStringLiteral("声音服务没有响应，无法录音");
+const QString NoServer = QStringLiteral("声音服务没有运行，无法录音");
+// The argument that makes this program the parent of a capture process.
+const QString ParentMode = QStringLiteral("-captureparent");
+
+// Whether the process is gone or a zombie no one reaps.
+bool ended(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+}
 }
 
 // The recorder against a sound server of the test's own that is restarted
-// between two recordings or during one, or is absent or stalled (SIGSTOP) at
-// a press: no
-// press holds the thread for long, one that cannot record says why, and the
-// first press after the server answers records a sound that encodes.
+// between two recordings or during one, is absent, has no input or stalls
+// (SIGSTOP) at a press or at a stop, or whose source sends 2 s pieces: no
+// press holds the thread for long, one that cannot record says why, the
+// first press after the server answers records a sound that encodes, and a
+// recording holds the time it was held.
 class tst_MRecordServer : public QObject
 {
     Q_OBJECT
@@ -39,6 +53,12 @@ private slots:
     void killedwhilerecording();
     void answerslater_data();
     void answerslater();
+    void noinput();
+    void heldlength_data();
+    void heldlength();
+    void stalledatstop_data();
+    void stalledatstop();
+    void orphaned();
 
 private:
     // Presses start for name in the server's folder; whether it started. The
@@ -47,6 +67,8 @@ private:
     // Presses start, records a second, stops and encodes; empty when all of
     // it worked, else what did not.
     QString records(MRecord &recorder, const QString &name);
+    // Encodes the capture into mp3; whether the encoder succeeded.
+    static bool encode(const MRecord &recorder, const QString &mp3);
 
     std::unique_ptr<PrivateServer> server;
 };
@@ -83,12 +105,10 @@ QString tst_MRecordServer::records(MRecord &recorder, const QString &name)
         return QStringLiteral("the press held the thread %1 ms").arg(held);
     const bool captured = QTest::qWaitFor([&recorder] { return recorder.capturedms() >= 1000; }, CaptureWait);
     const double seconds = recorder.capturedms() / 1000.0;
-    if (!recorder.stop() || !captured)
+    if (!soundcheck::stopped(recorder) || !captured)
         return QStringLiteral("the capture failed: ") + recorder.error();
     const QString mp3 = server->filePath(name);
-    MyThread encoder;
-    encoder.setcmd(QStringLiteral("lame"), recorder.encoderargs(mp3));
-    if (!encoder.start() || !encoder.wait())
+    if (!encode(recorder, mp3))
         return QStringLiteral("the encoder failed");
     const double lasts = soundcheck::seconds(mp3);
     if (lasts < 0.6 * seconds || lasts > 1.4 * seconds)
@@ -123,24 +143,35 @@ void tst_MRecordServer::killedwhilerecording()
     QVERIFY2(capture, "no capture process");
     QVERIFY2(server->stop(), "the sound server did not stop");
     QTRY_VERIFY2_WITH_TIMEOUT(capture->state() == QProcess::NotRunning, "the capture outlived the server", CaptureWait);
-    QVERIFY2(!recorder.stop(), "a capture cut short was offered for encoding");
+    QVERIFY2(!soundcheck::stopped(recorder), "a capture cut short was offered for encoding");
     QCOMPARE(recorder.error(), QStringLiteral("录音失败"));
     QVERIFY2(server->start(), "the sound server did not start again");
     const QString later = records(recorder, QStringLiteral("w2.mp3"));
     QVERIFY2(later.isEmpty(), qPrintable("once the server was back " + later));
 }
 
+bool tst_MRecordServer::encode(const MRecord &recorder, const QString &mp3)
+{
+    MyThread encoder;
+    encoder.setcmd(QStringLiteral("lame"), recorder.encoderargs(mp3));
+    return encoder.start() && encoder.wait();
+}
+
 void tst_MRecordServer::answerslater_data()
 {
     QTest::addColumn<bool>("stalled");
+    QTest::addColumn<int>("presses");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("absent") << false << NoDevice;
-    QTest::newRow("stopped") << true << NotAnswering;
+    QTest::newRow("absent") << false << 1 << NoServer;
+    QTest::newRow("stopped") << true << 1 << NotAnswering;
+    // Each press leaves a connection the server has not taken: its queue fills.
+    QTest::newRow("stopped, pressed again and again") << true << 8 << NotAnswering;
 }
 
 void tst_MRecordServer::answerslater()
 {
     QFETCH(bool, stalled);
+    QFETCH(int, presses);
     QFETCH(QString, refusal);
     MRecord recorder;
     recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
@@ -151,16 +182,131 @@ void tst_MRecordServer::answerslater()
             server->resume();
     });
     qint64 held = 0;
-    const bool started = press(recorder, QStringLiteral("w1.mp3"), held);
+    QStringList refusals;
+    bool started = false;
+    for (int i = 0; i < presses && !started && held < PressBound; ++i) {
+        started = press(recorder, QStringLiteral("w1.mp3"), held);
+        refusals << recorder.error();
+    }
     returned.set_value();
     watchdog.wait();
     QVERIFY2(held < PressBound, qPrintable(QStringLiteral("the press held the thread %1 ms").arg(held)));
     QVERIFY2(!started, "a capture started before the server answered");
-    QCOMPARE(recorder.error(), refusal);
+    QCOMPARE(refusals, QStringList(QVector<QString>(presses, refusal).toList()));
     QVERIFY2(stalled ? server->resume() : server->start(), "the sound server did not answer");
     const QString later = records(recorder, QStringLiteral("w2.mp3"));
     QVERIFY2(later.isEmpty(), qPrintable("once the server answered " + later));
 }
 
-QTEST_GUILESS_MAIN(tst_MRecordServer)
+void tst_MRecordServer::noinput()
+{
+    QVERIFY2(server->start("none"), "the sound server did not start");
+    MRecord recorder;
+    recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
+    qint64 held = 0;
+    QVERIFY2(!press(recorder, QStringLiteral("w1.mp3"), held), "a capture started without an input");
+    QCOMPARE(recorder.error(), NoDevice);
+}
+
+void tst_MRecordServer::heldlength_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::newRow("a word") << 700;
+    QTest::newRow("a long sentence") << 8500;
+}
+
+// A source that sends its sound in pieces of 2 s, as PulseAudio's sine
+// source does: the MP3 holds the tone for the time held, shorter than a
+// piece or longer than several, neither silence nor padding.
+void tst_MRecordServer::heldlength()
+{
+    QFETCH(int, ms);
+    QVERIFY2(server->start("sine"), "the sound server did not start");
+    MRecord recorder;
+    recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
+    const QString mp3 = server->filePath(QStringLiteral("w1.mp3"));
+    QVERIFY2(recorder.start(mp3), qPrintable(recorder.error()));
+    QElapsedTimer held;
+    held.start();
+    QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= ms, ms + CaptureWait);
+    const double seconds = held.elapsed() / 1000.0;
+    QVERIFY2(soundcheck::stopped(recorder), qPrintable(recorder.error()));
+    QVERIFY2(encode(recorder, mp3), "the encoder failed");
+    const double lasts = soundcheck::seconds(mp3);
+    const double sound = soundcheck::soundseconds(mp3);
+    QVERIFY2(qAbs(lasts - seconds) <= 0.2 && qAbs(sound - seconds) <= 0.2,
+             qPrintable(QStringLiteral("held %1 s: the MP3 lasts %2 s, with %3 s of sound").arg(seconds).arg(lasts).arg(sound)));
+}
+
+void tst_MRecordServer::stalledatstop_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("waited for") << false;
+    QTest::newRow("closed meanwhile") << true;
+}
+
+// A server that stalls before the stop: the capture ends with what arrived,
+// once its wait for the rest is over or once a close cuts that short, and
+// the thread is never held.
+void tst_MRecordServer::stalledatstop()
+{
+    QFETCH(bool, closed);
+    QVERIFY2(server->start(), "the sound server did not start");
+    MRecord recorder;
+    recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
+    const QString mp3 = server->filePath(QStringLiteral("w1.mp3"));
+    QVERIFY2(recorder.start(mp3), qPrintable(recorder.error()));
+    QTRY_VERIFY2_WITH_TIMEOUT(recorder.capturedms() >= 500, "the recorder captured too little", CaptureWait);
+    QVERIFY2(server->pause(), "the sound server did not stop");
+    QElapsedTimer waited;
+    waited.start();
+    // Longer than any piece in flight: the stop waits for samples that do not come.
+    QTRY_VERIFY_WITH_TIMEOUT(waited.elapsed() >= 200, CaptureWait);
+    QSignalSpy finished(&recorder, &MRecord::finished);
+    waited.restart();
+    QVERIFY2(recorder.stop(), "the recording did not stop");
+    QVERIFY2(waited.elapsed() < PressBound, qPrintable(QStringLiteral("the stop held the thread %1 ms").arg(waited.elapsed())));
+    if (closed) {
+        recorder.finish(1000);
+        QVERIFY2(finished.count() == 1 && waited.elapsed() < 2000,
+                 qPrintable(QStringLiteral("the close left the capture waiting after %1 ms").arg(waited.elapsed())));
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(finished.count() == 1, "the stopped capture did not end", CaptureWait);
+    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(recorder.error()));
+    QVERIFY2(server->resume(), "the sound server did not resume");
+    QVERIFY2(encode(recorder, mp3), "the encoder failed");
+    const double lasts = soundcheck::seconds(mp3);
+    QVERIFY2(lasts >= 0.4, qPrintable(QStringLiteral("the MP3 of what arrived lasts %1 s").arg(lasts)));
+}
+
+// A program killed while its capture waits for a stalled server: the
+// capture process ends with it.
+void tst_MRecordServer::orphaned()
+{
+    QVERIFY2(server->start() && server->pause(), "the sound server did not start stopped");
+    QProcess parent;
+    parent.start(QCoreApplication::applicationFilePath(), {ParentMode});
+    QVERIFY2(parent.waitForReadyRead(CaptureWait), "the parent told no capture process");
+    bool ok = false;
+    const qint64 capture = parent.readLine().trimmed().toLongLong(&ok);
+    QVERIFY2(ok && capture > 0 && !ended(capture), "the parent started no capture process");
+    parent.kill();
+    QVERIFY(parent.waitForFinished(CaptureWait));
+    QTRY_VERIFY2_WITH_TIMEOUT(ended(capture), "the capture process outlived its parent", CaptureWait);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (app.arguments().contains(ParentMode)) {
+        CaptureProcess capture;
+        capture.start(QStringLiteral(CAPTURE_PROGRAM), QStringList());
+        if (!capture.waitForStarted())
+            return 1;
+        QTextStream(stdout) << capture.processId() << Qt::endl;
+        return app.exec();
+    }
+    tst_MRecordServer test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mrecordserver.moc"
