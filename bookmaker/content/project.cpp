@@ -255,7 +255,7 @@ void Widget::on_pushButton_shantu_clicked()
     ui->label_tupianweizhi->clear();
 }
 
-// The sound is paused, not stopped: a stalled sound server holds a stop.
+// Closing pauses the sound and drops a capture still recording.
 void Widget::closeEvent(QCloseEvent *event)
 {
     player.pause();
