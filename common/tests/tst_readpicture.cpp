@@ -63,6 +63,20 @@ JpegCost walked(const QByteArray &bytes, qint64 maxbytes, bool *back)
     *back = *back && buffer.pos() == 2;
     return cost;
 }
+
+// The JPEG with a stray byte after its start: the decoder warns of it as
+// soon as it reads its header, to tell its size.
+QByteArray strayed(const QByteArray &jpeg)
+{
+    return jpeg.left(2) + QByteArray(1, '\0') + jpeg.mid(2);
+}
+
+QStringList warnings;
+
+void keepwarning(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    warnings.append(message);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(PictureLimits)
@@ -88,6 +102,8 @@ private slots:
     void chosenphotos();
     void refusal_data();
     void refusal();
+    void refusedunread_data();
+    void refusedunread();
 
 private:
     OrdinaryPhotos photos;
@@ -463,6 +479,42 @@ void tst_ReadPicture::refusal()
     const QString said = refusedpicture(path, refused);
     const QString expected = (toolarge ? QStringLiteral("图片文件过大，无法读取：") : QStringLiteral("图片文件无法读取：")) + path;
     QVERIFY2(said == expected, qPrintable("the user is told: " + said));
+}
+
+void tst_ReadPicture::refusedunread_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PictureLimits>("limits");
+    const QByteArray small = testpictures::manyscansjpeg(1, 64);
+    const QByteArray segments = testpictures::commentedjpeg(small, 512);
+    QTest::newRow("banner: 513 segments") << segments << BannerPictureLimits;
+    QTest::newRow("stored: 513 segments") << segments << StoredPictureLimits;
+    QTest::newRow("chosen: 513 segments") << segments << ChosenPictureLimits;
+    QTest::newRow("chosen: 20000 empty comments") << testpictures::commentedjpeg(small, 20000) << ChosenPictureLimits;
+    QTest::newRow("stored: 101 scans") << testpictures::manyscansjpeg(101, 64) << StoredPictureLimits;
+    QTest::newRow("stored: work a scan over") << testpictures::manyscansjpeg(46, 4096) << StoredPictureLimits;
+    QTest::newRow("stored: coefficients a row over") << testpictures::progressivebomb(296 * 16) << StoredPictureLimits;
+    QTest::newRow("chosen: a byte over the bytes")
+        << testpictures::markedjpeg(small, (qint64(128) << 20) + 1) << ChosenPictureLimits;
+}
+
+// A JPEG past a bound of its route is refused from the marker walk alone,
+// before the decoder reads its header: the decoder would warn of the stray
+// byte there.
+void tst_ReadPicture::refusedunread()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(PictureLimits, limits);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.jpg");
+    QVERIFY(testpictures::write(path, strayed(bytes)));
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepwarning);
+    bool toolarge = false;
+    const bool decoded = !readpicture(path, limits, QSize(400, 300), &toolarge).isNull();
+    qInstallMessageHandler(previous);
+    QVERIFY2(!decoded && toolarge, "the picture was not refused as too large");
+    QVERIFY2(warnings.isEmpty(), qPrintable("the decoder read the picture: " + warnings.join("; ")));
 }
 
 QTEST_MAIN(tst_ReadPicture)

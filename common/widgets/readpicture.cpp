@@ -84,15 +84,19 @@ QImage readfrom(QImageReader &reader, const PictureLimits &limits, const QSize &
 {
     reader.setDecideFormatFromContent(true);
     const bool jpeg = reader.format() == "jpeg";
-    // Walked before the decoder reads anything.
+    // Walked and judged before the decoder reads anything: asking it the
+    // size reads every segment up to the first scan, at a cost past their
+    // bytes.
     const JpegCost cost = jpeg ? jpegcost(reader.device(), maxjpegscans, limits.bytes) : JpegCost();
-    const QSize size = decodedsize(reader);
+    toolarge = jpeg && !jpegaffordable(cost, limits);
     // The walk must find the frame the decoder reads; it finds none in an
     // arithmetic-coded JPEG.
+    if (toolarge || (jpeg && !cost.size.isValid()))
+        return QImage();
+    const QSize size = decodedsize(reader);
     if (!size.isValid() || (jpeg && cost.size != size))
         return QImage();
-    toolarge = jpeg ? !jpegaffordable(cost, limits) || !scalejpeg(reader, size, shown, limits.pixels)
-                    : oversized(size, limits.pixels);
+    toolarge = jpeg ? !scalejpeg(reader, size, shown, limits.pixels) : oversized(size, limits.pixels);
     if (toolarge)
         return QImage();
     const QImage image = reader.read();
