@@ -100,6 +100,8 @@ private slots:
     void jpeglimits();
     void chosenphotos_data();
     void chosenphotos();
+    void chosenwork_data();
+    void chosenwork();
     void refusal_data();
     void refusal();
     void refusedunread_data();
@@ -306,43 +308,46 @@ void tst_ReadPicture::markerbytes_data()
     QTest::addColumn<qint64>("maxbytes");
     QTest::addColumn<qint64>("read");
     QTest::addColumn<int>("segments");
+    QTest::addColumn<qint64>("kept");
     const qint64 any = std::numeric_limits<qint64>::max();
     const QByteArray scan = allcomponents + data;
     const QByteArray picture = soi + progressive + scan + eoi;
     const QByteArray comment = QByteArray::fromHex("fffe0004abcd");
-    QTest::newRow("to the end of picture") << picture + "after" << any << qint64(picture.size()) << 0;
-    QTest::newRow("to the end of the device") << picture.chopped(2) << any << qint64(picture.size() - 2) << 0;
+    QTest::newRow("to the end of picture") << picture + "after" << any << qint64(picture.size()) << 0 << qint64(0);
+    QTest::newRow("to the end of the device") << picture.chopped(2) << any << qint64(picture.size() - 2) << 0 << qint64(0);
     const QByteArray kept = soi + QByteArray::fromHex("ffe00002") + comment + progressive
         + QByteArray::fromHex("ffef0003aa") + scan + comment + eoi;
-    QTest::newRow("comments and application segments") << kept + comment << any << qint64(kept.size()) << 4;
+    QTest::newRow("comments and application segments") << kept + comment << any << qint64(kept.size()) << 4 << qint64(21);
     QTest::newRow("tables are not kept")
         << soi + QByteArray::fromHex("ffc400031f") + progressive + QByteArray::fromHex("ffdd00040001") + scan + eoi
-        << any << qint64(picture.size() + 11) << 0;
+        << any << qint64(picture.size() + 11) << 0 << qint64(0);
     QTest::newRow("comment inside an application segment")
         << soi + QByteArray::fromHex("ffe10008") + comment + progressive + scan + eoi << any << qint64(picture.size() + 10)
-        << 1;
+        << 1 << qint64(10);
     QTest::newRow("length too short is no segment") << soi + QByteArray::fromHex("fffe0000") + progressive + scan + eoi
-                                                    << any << qint64(picture.size() + 4) << 0;
+                                                    << any << qint64(picture.size() + 4) << 0 << qint64(0);
     QTest::newRow("segment past the end") << picture.chopped(2) + QByteArray::fromHex("fffe0010abcd") << any
-                                          << qint64(picture.size() + 4) << 0;
+                                          << qint64(picture.size() + 4) << 0 << qint64(0);
     const QByteArray chunks = soi + progressive + allcomponents + QByteArray(200000, '\x55') + eoi;
-    QTest::newRow("as many bytes as asked") << chunks << qint64(chunks.size()) << qint64(chunks.size()) << 0;
+    QTest::newRow("as many bytes as asked") << chunks << qint64(chunks.size()) << qint64(chunks.size()) << 0 << qint64(0);
     // It stops a chunk (64 KiB) past the most asked.
-    QTest::newRow("more bytes than asked") << chunks << qint64(1000) << qint64(65536) << 0;
+    QTest::newRow("more bytes than asked") << chunks << qint64(1000) << qint64(65536) << 0 << qint64(0);
 }
 
 // The walk counts the bytes the decoder reads, from where it starts, and
-// the segments it may keep, up to the end of the picture.
+// the segments it may keep, with their bytes, up to the end of the picture.
 void tst_ReadPicture::markerbytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, maxbytes);
     QFETCH(qint64, read);
     QFETCH(int, segments);
+    QFETCH(qint64, kept);
     bool back = false;
     const JpegCost cost = walked(bytes, maxbytes, &back);
     QVERIFY2(cost.bytes == read, qPrintable(QString("%1 bytes read").arg(cost.bytes)));
     QVERIFY2(cost.segments == segments, qPrintable(QString("%1 segments counted").arg(cost.segments)));
+    QVERIFY2(cost.keptbytes == kept, qPrintable(QString("%1 bytes of them counted").arg(cost.keptbytes)));
     QVERIFY2(back, "the walk moved the device");
 }
 
@@ -397,15 +402,15 @@ void tst_ReadPicture::jpeglimits_data()
         << testpictures::camerajpeg(4896, 3264, 95, true) << chosen << true;
     // Its coefficients may take 288 MiB, those of 8192x6144 pixels at 4:4:4:
     // 768 bytes for each 16x16 pixels at 4:2:0, up to 10032x10032. Its work
-    // may take 160 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
-    // at 4:2:0 and 59 more of its last, each 1048576 luma blocks of 16 steps
-    // and 63 coefficients. Its decoder may read 128 MiB, markers and all, and
-    // keep 512 comments and application segments. Pictures a row, a scan, a
-    // byte or a segment over are refused, with those arithmetic-coded.
+    // may take 220 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
+    // at 4:2:0 and 53 more of its last, each 1048576 luma blocks of 16 + 40
+    // steps and 63 coefficients. Its decoder may read 160 MiB, markers and
+    // all, and keep 512 comments and application segments. Pictures a row, a
+    // scan, a byte or a segment over are refused, with those arithmetic-coded.
     QTest::newRow("chosen: progressive at the budget") << testpictures::progressivebomb(627 * 16) << chosen << true;
-    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(69, 8192) << chosen << true;
+    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(63, 8192) << chosen << true;
     const QByteArray small = testpictures::manyscansjpeg(1, 64);
-    QTest::newRow("chosen: bytes at the cap") << testpictures::markedjpeg(small, qint64(128) << 20) << chosen << true;
+    QTest::newRow("chosen: bytes at the cap") << testpictures::markedjpeg(small, qint64(160) << 20) << chosen << true;
     // Its JFIF segment and 511 comments.
     QTest::newRow("chosen: 512 segments") << testpictures::commentedjpeg(small, 511) << chosen << true;
     for (const auto &slow : testpictures::costlyjpegs() + testpictures::arithmeticjpegs())
@@ -447,6 +452,40 @@ void tst_ReadPicture::chosenphotos()
              toolarge ? "the photo was refused as too large" : "the photo could not be read");
 }
 
+void tst_ReadPicture::chosenwork_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("affordable");
+    // The costliest photo: pure noise of 50 megapixels, progressive 4:4:4 at
+    // quality 100 (148 MB).
+    QTest::newRow("pure noise of 50 MP") << photos.bytes(OrdinaryPhotos::goals().first()) << true;
+    // Each scan refining the DC of 8192x6144 at 4:4:4 runs through its
+    // 2359296 blocks at 16 + 40 steps and a coefficient each: 54 scans stay
+    // within 220 x 2^25 steps. 511 comments of 64 KiB (32 MiB) take 40 steps
+    // a byte, the work of 10 such scans.
+    QTest::newRow("54 DC refinements") << testpictures::dcrefinementsjpeg(54) << true;
+    QTest::newRow("55 DC refinements") << testpictures::dcrefinementsjpeg(55) << false;
+    QTest::newRow("100 DC refinements") << testpictures::dcrefinementsjpeg(100) << false;
+    QTest::newRow("44 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(44, 511) << true;
+    QTest::newRow("45 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(45, 511) << false;
+}
+
+// The work of a picture a user picks is priced by what each scan and each
+// kept segment costs, within bounds the costliest photo meets; judged from
+// its markers, undecoded.
+void tst_ReadPicture::chosenwork()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, affordable);
+    QVERIFY2(!bytes.isEmpty(), "the picture could not be made");
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const JpegCost cost = jpegcost(&buffer, 100, ChosenPictureLimits.bytes);
+    const QString priced = QString("%1 x 2^25 steps, %2 bytes").arg(double(pricedwork(cost, ChosenPictureLimits)) / (1 << 25)).arg(cost.bytes);
+    QVERIFY2(jpegaffordable(cost, ChosenPictureLimits) == affordable,
+             qPrintable((affordable ? "refused at " : "admitted at ") + priced));
+}
+
 void tst_ReadPicture::refusal_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -458,9 +497,9 @@ void tst_ReadPicture::refusal_data()
     QTest::newRow("JPEG of 20000x20000") << testpictures::oversizedjpeg() << true;
     QTest::newRow("progressive JPEG stating 11585x11585") << testpictures::progressivebomb() << true;
     QTest::newRow("JPEG of 101 scans") << testpictures::manyscansjpeg(101, 64) << true;
-    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(70, 8192) << true;
+    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(64, 8192) << true;
     QTest::newRow("JPEG a byte over the bytes")
-        << testpictures::markedjpeg(testpictures::manyscansjpeg(1, 64), (qint64(128) << 20) + 1) << true;
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(1, 64), (qint64(160) << 20) + 1) << true;
     QTest::newRow("JPEG of 513 segments") << testpictures::commentedjpeg(testpictures::manyscansjpeg(1, 64), 512) << true;
 }
 
@@ -495,7 +534,7 @@ void tst_ReadPicture::refusedunread_data()
     QTest::newRow("stored: work a scan over") << testpictures::manyscansjpeg(46, 4096) << StoredPictureLimits;
     QTest::newRow("stored: coefficients a row over") << testpictures::progressivebomb(296 * 16) << StoredPictureLimits;
     QTest::newRow("chosen: a byte over the bytes")
-        << testpictures::markedjpeg(small, (qint64(128) << 20) + 1) << ChosenPictureLimits;
+        << testpictures::markedjpeg(small, (qint64(160) << 20) + 1) << ChosenPictureLimits;
 }
 
 // A JPEG past a bound of its route is refused from the marker walk alone,

@@ -202,21 +202,30 @@ qint64 blocksof(const Frame &frame, uchar id)
     return 0;
 }
 
-// The work of the scan whose header is segment: the blocks of the
-// components it names, each with the coefficients of its band.
+// The components the scan whose header is segment names, as the decoder
+// takes them.
+int named(const QByteArray &segment)
+{
+    return segment.isEmpty() ? 0 : std::min({int(uchar(segment.at(0))), maxscancomponents, (segment.size() - 1) / 2});
+}
+
+// The blocks of the components the scan names.
+qint64 scanblocks(const Frame &frame, const QByteArray &segment)
+{
+    qint64 blocks = 0;
+    for (int i = 0; i < named(segment); ++i)
+        blocks += blocksof(frame, uchar(segment.at(1 + 2 * i)));
+    return blocks;
+}
+
+// The work of the scan: its blocks, each with the coefficients of its band.
 qint64 scanwork(const Frame &frame, const QByteArray &segment)
 {
-    if (segment.isEmpty())
-        return 0;
-    const auto *bytes = reinterpret_cast<const uchar *>(segment.constData());
-    const int named = std::min({int(bytes[0]), maxscancomponents, (segment.size() - 1) / 2});
-    qint64 blocks = 0;
-    for (int i = 0; i < named; ++i)
-        blocks += blocksof(frame, bytes[1 + 2 * i]);
+    const int count = named(segment);
     int band = blockcoefficients;
-    if (frame.progressive && segment.size() >= 3 + 2 * named)
-        band = qBound(1, bytes[2 + 2 * named] - bytes[1 + 2 * named] + 1, blockcoefficients);
-    return blocks * (blocksteps + band);
+    if (frame.progressive && segment.size() >= 3 + 2 * count)
+        band = qBound(1, uchar(segment.at(2 + 2 * count)) - uchar(segment.at(1 + 2 * count)) + 1, blockcoefficients);
+    return scanblocks(frame, segment) * (blocksteps + band);
 }
 
 qint64 bytesteps(const Frame &frame)
@@ -280,8 +289,10 @@ JpegCost walk(Reader &reader, int maxscans)
         const QByteArray segment = reader.take(length - 2);
         if (segment.size() < length - 2)
             break;
-        if (keepable(marker))
+        if (keepable(marker)) {
             ++cost.segments;
+            cost.keptbytes += 2 + length;
+        }
         if (isframe(marker) && !framed) {
             framed = true;
             frame = readframe(marker, segment);
@@ -291,6 +302,7 @@ JpegCost walk(Reader &reader, int maxscans)
             if (++cost.scans == 1)
                 buffered = frame.progressive
                     || (!segment.isEmpty() && uchar(segment.at(0)) < frame.components.size());
+            cost.blocks += scanblocks(frame, segment);
             cost.work += scanwork(frame, segment);
             if (cost.scans > maxscans)
                 break;

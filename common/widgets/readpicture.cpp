@@ -64,14 +64,6 @@ bool scalejpeg(QImageReader &reader, const QSize &size, const QSize &shown, qint
     return true;
 }
 
-// A JPEG decoded scan by scan holds all its coefficients, whatever size it
-// is decoded at; its scans are decoded whole, however small it is shown.
-bool jpegaffordable(const JpegCost &cost, const PictureLimits &limits)
-{
-    return cost.scans <= maxjpegscans && cost.coefficientbytes <= limits.coefficientbytes
-        && cost.work <= limits.work && cost.bytes <= limits.bytes && cost.segments <= limits.segments;
-}
-
 QImage boundedto(const QImage &image, const QSize &shown)
 {
     if (!shown.isValid() || image.size().boundedTo(shown) == image.size())
@@ -116,6 +108,19 @@ bool openpicture(QFile &file, const QString &path)
     return file.open(QIODevice::ReadOnly);
 }
 } // namespace
+
+qint64 pricedwork(const JpegCost &cost, const PictureLimits &limits)
+{
+    return cost.work + cost.blocks * limits.blocksteps + cost.keptbytes * limits.keptbytesteps;
+}
+
+// A JPEG decoded scan by scan holds all its coefficients, whatever size it
+// is decoded at; its scans are decoded whole, however small it is shown.
+bool jpegaffordable(const JpegCost &cost, const PictureLimits &limits)
+{
+    return cost.scans <= maxjpegscans && cost.coefficientbytes <= limits.coefficientbytes
+        && pricedwork(cost, limits) <= limits.work && cost.bytes <= limits.bytes && cost.segments <= limits.segments;
+}
 
 QPixmap readpicture(const QString &path, const PictureLimits &limits, const QSize &shown, bool *toolarge)
 {

@@ -9,6 +9,7 @@
 
 class QByteArray;
 class QString;
+struct JpegCost;
 
 // Pictures that come from outside (the network, the user's disk, user files)
 // are size-checked before they are decoded: more than 4096 pixels either way,
@@ -50,7 +51,18 @@ struct PictureLimits
     qint64 bytes = std::numeric_limits<qint64>::max();
     // Its comments and application segments (JpegCost::segments).
     int segments = MaxJpegSegments;
+    // What the work of a JPEG adds for each block of its scans
+    // (JpegCost::blocks) and each byte of its comments and application
+    // segments (JpegCost::keptbytes).
+    qint64 blocksteps = 0;
+    qint64 keptbytesteps = 0;
 };
+
+// The work of a JPEG as limits price it.
+qint64 pricedwork(const JpegCost &cost, const PictureLimits &limits);
+// Whether a JPEG whose markers tell cost (walked to scan 101 and at most a
+// chunk past limits.bytes) is within limits.
+bool jpegaffordable(const JpegCost &cost, const PictureLimits &limits);
 
 // The banner's pictures: it holds up to twelve, 8 MiB each at 32 bits a pixel.
 constexpr PictureLimits BannerPictureLimits{2 * 1024 * 1024, MaxPicturePixels * 4, MaxJpegWork};
@@ -68,7 +80,8 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // few. That photo takes about 28 times as long to show as the phone photo,
 // and 313 MB; no JPEG within these bounds takes more than about 1.7 times as
 // long, nor 1.5 times its memory.
-constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(160) << 25, qint64(128) << 20};
+constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(220) << 25, qint64(160) << 20,
+                                            MaxJpegSegments, 40, 40};
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one too large or costly for limits, which then sets toolarge
