@@ -208,7 +208,7 @@ QList<QPair<const char *, QByteArray>> slowjpegs()
 QList<QPair<const char *, QByteArray>> costlyjpegs()
 {
     static const QList<QPair<const char *, QByteArray>> costly = {
-        {"JPEG of 8192x8192 and 70 wide scans", widescansjpeg(70, 8192)},
+        {"JPEG of 8192x8192 and 83 wide scans", widescansjpeg(83, 8192)},
         {"JPEG of 513 comments and application segments", commentedjpeg(manyscansjpeg(1, 64), 512)},
         {"progressive JPEG stating 10048x10048", progressivebomb(10048)}};
     return costly;

@@ -76,7 +76,8 @@ QList<QPair<const char *, QByteArray>> arithmeticjpegs();
 QList<QPair<const char *, QByteArray>> slowjpegs();
 
 // JPEGs beyond the bounds of a picture a user picks, within its scan cap:
-// one of 8192x8192 at 4:2:0 whose 70 scans take more work than it may, a progressive one stating 10048x10048 at 4:2:0, a row of blocks over
+// one of 8192x8192 at 4:2:0 whose 83 scans take a scan more work than it
+// may, a progressive one stating 10048x10048 at 4:2:0, a row of blocks over
 // the coefficients it may hold, and a small one of a comment more than the
 // comments and application segments it may keep. Each with its row name.
 QList<QPair<const char *, QByteArray>> costlyjpegs();

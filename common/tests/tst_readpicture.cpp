@@ -42,6 +42,9 @@ const QByteArray allcomponents = QByteArray::fromHex("ffda000c03010002110311003f
 const QByteArray onecomponent = QByteArray::fromHex("ffda000801010000 3f00");
 const QByteArray dcscan = QByteArray::fromHex("ffda000c030100021103110000 00");
 const QByteArray lumaband = QByteArray::fromHex("ffda000801010001 0500");
+// The luma's AC coefficients refined a last bit, and its DC.
+const QByteArray acrefinement = QByteArray::fromHex("ffda00080101000 13f10");
+const QByteArray dcrefinement = QByteArray::fromHex("ffda00080101000000 10");
 const QByteArray data = QByteArray::fromHex("1234567890");
 const qint64 frameblocks = 6 * 128;
 const qint64 allwork = 6 * (16 + 64);
@@ -96,6 +99,8 @@ private slots:
     void markerwalk();
     void markerbytes_data();
     void markerbytes();
+    void refineddata_data();
+    void refineddata();
     void jpeglimits_data();
     void jpeglimits();
     void chosenphotos_data();
@@ -351,6 +356,29 @@ void tst_ReadPicture::markerbytes()
     QVERIFY2(back, "the walk moved the device");
 }
 
+void tst_ReadPicture::refineddata_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("refined");
+    QTest::newRow("AC refinement") << soi + progressive + acrefinement + data + eoi << qint64(5);
+    QTest::newRow("first AC scan") << soi + progressive + lumaband + data + eoi << qint64(0);
+    QTest::newRow("DC refinement") << soi + progressive + dcrefinement + data + eoi << qint64(0);
+    QTest::newRow("sequential scan whatever its approximation")
+        << soi + baseline + acrefinement + data + eoi << qint64(0);
+    QTest::newRow("AC refinement among other scans")
+        << soi + progressive + dcscan + data + acrefinement + data + data + lumaband + data + eoi << qint64(10);
+}
+
+// The walk counts the data of the scans that refine AC coefficients apart.
+void tst_ReadPicture::refineddata()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, refined);
+    bool back = false;
+    const JpegCost cost = walked(bytes, std::numeric_limits<qint64>::max(), &back);
+    QVERIFY2(cost.refinedbytes == refined, qPrintable(QString("%1 bytes of refinements counted").arg(cost.refinedbytes)));
+}
+
 void tst_ReadPicture::jpeglimits_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -402,13 +430,13 @@ void tst_ReadPicture::jpeglimits_data()
         << testpictures::camerajpeg(4896, 3264, 95, true) << chosen << true;
     // Its coefficients may take 288 MiB, those of 8192x6144 pixels at 4:4:4:
     // 768 bytes for each 16x16 pixels at 4:2:0, up to 10032x10032. Its work
-    // may take 220 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
-    // at 4:2:0 and 53 more of its last, each 1048576 luma blocks of 16 + 40
+    // may take 292 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
+    // at 4:2:0 and 72 more of its last, each 1048576 luma blocks of 16 + 40
     // steps and 63 coefficients. Its decoder may read 160 MiB, markers and
     // all, and keep 512 comments and application segments. Pictures a row, a
     // scan, a byte or a segment over are refused, with those arithmetic-coded.
     QTest::newRow("chosen: progressive at the budget") << testpictures::progressivebomb(627 * 16) << chosen << true;
-    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(63, 8192) << chosen << true;
+    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(82, 8192) << chosen << true;
     const QByteArray small = testpictures::manyscansjpeg(1, 64);
     QTest::newRow("chosen: bytes at the cap") << testpictures::markedjpeg(small, qint64(160) << 20) << chosen << true;
     // Its JFIF segment and 511 comments.
@@ -460,14 +488,19 @@ void tst_ReadPicture::chosenwork_data()
     // quality 100 (148 MB).
     QTest::newRow("pure noise of 50 MP") << photos.bytes(OrdinaryPhotos::goals().first()) << true;
     // Each scan refining the DC of 8192x6144 at 4:4:4 runs through its
-    // 2359296 blocks at 16 + 40 steps and a coefficient each: 54 scans stay
-    // within 220 x 2^25 steps. 511 comments of 64 KiB (32 MiB) take 40 steps
+    // 2359296 blocks at 16 + 40 steps and a coefficient each: 72 scans stay
+    // within 292 x 2^25 steps. 511 comments of 64 KiB (32 MiB) take 40 steps
     // a byte, the work of 10 such scans.
-    QTest::newRow("54 DC refinements") << testpictures::dcrefinementsjpeg(54) << true;
-    QTest::newRow("55 DC refinements") << testpictures::dcrefinementsjpeg(55) << false;
+    QTest::newRow("72 DC refinements") << testpictures::dcrefinementsjpeg(72) << true;
+    QTest::newRow("73 DC refinements") << testpictures::dcrefinementsjpeg(73) << false;
     QTest::newRow("100 DC refinements") << testpictures::dcrefinementsjpeg(100) << false;
-    QTest::newRow("44 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(44, 511) << true;
-    QTest::newRow("45 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(45, 511) << false;
+    QTest::newRow("62 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(62, 511) << true;
+    QTest::newRow("63 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(63, 511) << false;
+    // A byte of data refining AC coefficients takes 128 steps, one of a
+    // first scan 40.
+    const QByteArray megabytes(80000000, '\x55');
+    QTest::newRow("80 MB of a first AC scan") << soi + progressive + lumaband + megabytes + eoi << true;
+    QTest::newRow("80 MB refining AC coefficients") << soi + progressive + acrefinement + megabytes + eoi << false;
 }
 
 // The work of a picture a user picks is priced by what each scan and each
@@ -497,7 +530,7 @@ void tst_ReadPicture::refusal_data()
     QTest::newRow("JPEG of 20000x20000") << testpictures::oversizedjpeg() << true;
     QTest::newRow("progressive JPEG stating 11585x11585") << testpictures::progressivebomb() << true;
     QTest::newRow("JPEG of 101 scans") << testpictures::manyscansjpeg(101, 64) << true;
-    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(64, 8192) << true;
+    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(83, 8192) << true;
     QTest::newRow("JPEG a byte over the bytes")
         << testpictures::markedjpeg(testpictures::manyscansjpeg(1, 64), (qint64(160) << 20) + 1) << true;
     QTest::newRow("JPEG of 513 segments") << testpictures::commentedjpeg(testpictures::manyscansjpeg(1, 64), 512) << true;

@@ -228,6 +228,16 @@ qint64 scanwork(const Frame &frame, const QByteArray &segment)
     return scanblocks(frame, segment) * (blocksteps + band);
 }
 
+// Whether the scan refines AC coefficients a bit (progressive): each byte
+// of its data corrects eight coefficients already decoded, and the decoder
+// runs through the band of every block to find them.
+bool refinesac(const Frame &frame, const QByteArray &segment)
+{
+    const int count = named(segment);
+    return frame.progressive && segment.size() >= 4 + 2 * count && segment.at(1 + 2 * count) != 0
+        && uchar(segment.at(3 + 2 * count)) >> 4 != 0;
+}
+
 qint64 bytesteps(const Frame &frame)
 {
     return frame.progressive ? progressivebytesteps : sequentialbytesteps;
@@ -266,10 +276,13 @@ JpegCost walk(Reader &reader, int maxscans)
     // it runs on, restart markers and all, to the next marker with a
     // segment, the end of the picture or the end of the device.
     qint64 data = -1;
+    bool refining = false;
     qint64 start = 0;
     const auto enddata = [&]() {
-        if (data >= 0)
+        if (data >= 0) {
             cost.work += (start - data) * bytesteps(frame);
+            cost.refinedbytes += refining ? start - data : 0;
+        }
         data = -1;
     };
     for (uchar marker = nextmarker(reader, start); marker != 0 && marker != EOI; marker = nextmarker(reader, start)) {
@@ -304,6 +317,7 @@ JpegCost walk(Reader &reader, int maxscans)
                     || (!segment.isEmpty() && uchar(segment.at(0)) < frame.components.size());
             cost.blocks += scanblocks(frame, segment);
             cost.work += scanwork(frame, segment);
+            refining = refinesac(frame, segment);
             if (cost.scans > maxscans)
                 break;
             data = reader.position();

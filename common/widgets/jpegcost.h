@@ -35,6 +35,11 @@ struct JpegCost
     // the decoder reaches each in a coefficient buffer far larger than the
     // caches, which a scan of one bit a block is made of.
     qint64 blocks = 0;
+    // The bytes of entropy-coded data of the scans counted that refine AC
+    // coefficients a bit, which work prices as any other; a route may price
+    // them higher: each corrects coefficients already decoded, up to eight a
+    // byte, and the decoder runs through the band of each block to find them.
+    qint64 refinedbytes = 0;
     // The bytes the decoder reads: up to the end of the picture, or of the
     // device; past the most the walk was asked to read when it stopped there.
     qint64 bytes = 0;

@@ -52,9 +52,11 @@ struct PictureLimits
     // Its comments and application segments (JpegCost::segments).
     int segments = MaxJpegSegments;
     // What the work of a JPEG adds for each block of its scans
-    // (JpegCost::blocks) and each byte of its comments and application
+    // (JpegCost::blocks), each byte of data refining AC coefficients
+    // (JpegCost::refinedbytes) and each byte of its comments and application
     // segments (JpegCost::keptbytes).
     qint64 blocksteps = 0;
+    qint64 refinedbytesteps = 0;
     qint64 keptbytesteps = 0;
 };
 
@@ -80,8 +82,8 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // few. That photo takes about 28 times as long to show as the phone photo,
 // and 313 MB; no JPEG within these bounds takes more than about 1.7 times as
 // long, nor 1.5 times its memory.
-constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(220) << 25, qint64(160) << 20,
-                                            MaxJpegSegments, 40, 40};
+constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(292) << 25, qint64(160) << 20,
+                                            MaxJpegSegments, 40, 88, 40};
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one too large or costly for limits, which then sets toolarge
