@@ -348,8 +348,10 @@ QByteArray atbudget(const std::function<QByteArray(int)> &make, int step, double
 {
     return largest(make, step, power, most, [&limits](const QByteArray &bytes) {
         const JpegCost walked = cost(bytes);
-        return std::max({double(pricedwork(walked, limits)) / limits.work, double(walked.bytes) / limits.bytes,
-                         double(walked.coefficientbytes) / limits.coefficientbytes});
+        const double coefficients = double(walked.coefficientbytes) / limits.coefficientbytes;
+        const double taken = std::max(double(pricedwork(walked, limits)) / limits.work, double(walked.bytes) / limits.bytes);
+        // Coefficients at their cap take none of the rest.
+        return coefficients > 1 ? std::max(coefficients, taken) : taken;
     });
 }
 
