@@ -47,7 +47,7 @@ struct PictureLimits
     qint64 pixels;
     // The coefficients a JPEG decoded scan by scan may hold.
     qint64 coefficientbytes;
-    // The work of a JPEG's scans (JpegCost::work).
+    // The work of a JPEG (pricedwork).
     qint64 work;
     // The bytes a JPEG's decoder reads (JpegCost::bytes).
     qint64 bytes = std::numeric_limits<qint64>::max();
