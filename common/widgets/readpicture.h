@@ -89,7 +89,7 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // application segments 40 (Qt keeps comments as text). That photo, like a
 // grainy one of that kind, takes about 30 times as long to show as the
 // phone photo, and 313 MB; in jpegbench no JPEG within these bounds took
-// more than 1.3 times as long, nor 1.52 times its memory.
+// more than 1.4 times as long, nor 1.52 times its memory.
 constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(292) << 25, qint64(160) << 20,
                                             MaxJpegSegments, 40, 88, 40};
 
