@@ -13,12 +13,15 @@
 // fixed seed) encoded by libjpeg-turbo's cjpeg. At 4000x3000, baseline 4:2:0
 // at quality 92, it takes 3.3 MB, like a phone's photo. Its noise is that of
 // a low-ISO sensor (a standard deviation of about 7 grey levels in each
-// colour at mid-grey), or the grain of a high-ISO one (about 20). Each is
-// made once, in a temporary folder of its own, which keeps the picture of
-// one size and noise at a time.
+// colour at mid-grey), or the grain of a high-ISO one (about 20); or the
+// picture is pure noise, every sample drawn at random, the most detail a
+// photo can hold. Each is made once, in a temporary folder of its own, which
+// keeps the picture of one size and noise at a time.
 class OrdinaryPhotos
 {
 public:
+    enum Grain { LowIso, HighIso, PureNoise };
+
     struct Photo
     {
         const char *name;
@@ -27,15 +30,14 @@ public:
         bool progressive;
         // cjpeg's sampling of luma: 2x2 (4:2:0), 2x1 (4:2:2) or 1x1 (4:4:4).
         const char *sampling;
-        // With the grain of a high-ISO sensor.
-        bool grainy;
+        Grain grain;
     };
 
     // What a picture a user picks must show: a common editor's default
     // export (progressive 4:4:4 at quality 90) of 8 to 48 megapixels, and
     // photos of 20 to 50 megapixels in every sampling and coding up to
     // quality 100, grainy ones among them; by picture, the costliest first:
-    // a grainy progressive 4:4:4 photo of 50 megapixels at quality 100.
+    // pure noise of 50 megapixels, progressive 4:4:4 at quality 100.
     static QVector<Photo> goals();
 
     // The file of the photo, made on first use; empty when it could not be.

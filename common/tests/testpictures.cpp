@@ -149,6 +149,25 @@ QByteArray widescansjpeg(int scans, int side)
     return bytes.left(end) + bytes.mid(last, end - last).repeated(scans - 10) + bytes.mid(end);
 }
 
+QByteArray dcrefinementsjpeg(int scans, int comments)
+{
+    QByteArray bytes = restated(progressivejpeg(64, 64, Qt::darkCyan), char(0xC2), 8192, 6144);
+    // Luma sampled as the chroma.
+    bytes[bytes.indexOf(QByteArray("\xFF\xC2", 2)) + 11] = 0x11;
+    const int first = bytes.indexOf(QByteArray("\xFF\xDA", 2));
+    int refinement = first;
+    // The scan of the DC (spectral start 0) refining its last bit.
+    const auto isrefinement = [&bytes](int at) {
+        const int named = bytes.at(at + 4);
+        return bytes.at(at + 5 + 2 * named) == 0 && bytes.at(at + 7 + 2 * named) == 0x10;
+    };
+    while (!isrefinement(refinement))
+        refinement = bytes.indexOf(QByteArray("\xFF\xDA", 2), refinement + 2);
+    const QByteArray refined = bytes.mid(refinement, scanend(bytes, refinement) - refinement);
+    const QByteArray picture = bytes.left(scanend(bytes, first)) + refined.repeated(scans - 1) + QByteArray("\xFF\xD9", 2);
+    return commentedjpeg(picture, comments, 65533);
+}
+
 QByteArray markedjpeg(const QByteArray &jpeg, qint64 bytes)
 {
     const qint64 marks = bytes - jpeg.size();
@@ -189,7 +208,7 @@ QList<QPair<const char *, QByteArray>> slowjpegs()
 QList<QPair<const char *, QByteArray>> costlyjpegs()
 {
     static const QList<QPair<const char *, QByteArray>> costly = {
-        {"JPEG of 8192x8192 and 70 wide scans", widescansjpeg(70, 8192)},
+        {"JPEG of 8192x8192 and 83 wide scans", widescansjpeg(83, 8192)},
         {"JPEG of 513 comments and application segments", commentedjpeg(manyscansjpeg(1, 64), 512)},
         {"progressive JPEG stating 10048x10048", progressivebomb(10048)}};
     return costly;

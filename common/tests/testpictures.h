@@ -47,6 +47,12 @@ QByteArray manyscansjpeg(int scans = 20000, int side = 8192, QImage::Format form
 // scans in all: each runs through the whole luma.
 QByteArray widescansjpeg(int scans, int side);
 
+// A progressive JPEG stating 8192x6144 at 4:4:4, the most coefficients a
+// picture a user picks may hold, whose DC is refined until it has scans
+// scans: each runs through every block for a bit of data a block. With
+// comments of 64 KiB after its start.
+QByteArray dcrefinementsjpeg(int scans, int comments = 0);
+
 // The JPEG with markers of no segment (TEM, FF 01) after its start, to
 // bytes in all: the decoder runs through them one by one.
 QByteArray markedjpeg(const QByteArray &jpeg, qint64 bytes);
@@ -70,7 +76,7 @@ QList<QPair<const char *, QByteArray>> arithmeticjpegs();
 QList<QPair<const char *, QByteArray>> slowjpegs();
 
 // JPEGs beyond the bounds of a picture a user picks, within its scan cap:
-// one of 8192x8192 at 4:2:0 whose 70 scans take a scan more work than it
+// one of 8192x8192 at 4:2:0 whose 83 scans take a scan more work than it
 // may, a progressive one stating 10048x10048 at 4:2:0, a row of blocks over
 // the coefficients it may hold, and a small one of a comment more than the
 // comments and application segments it may keep. Each with its row name.

@@ -42,6 +42,9 @@ const QByteArray allcomponents = QByteArray::fromHex("ffda000c03010002110311003f
 const QByteArray onecomponent = QByteArray::fromHex("ffda000801010000 3f00");
 const QByteArray dcscan = QByteArray::fromHex("ffda000c030100021103110000 00");
 const QByteArray lumaband = QByteArray::fromHex("ffda000801010001 0500");
+// The luma's AC coefficients refined a last bit, and its DC.
+const QByteArray acrefinement = QByteArray::fromHex("ffda00080101000 13f10");
+const QByteArray dcrefinement = QByteArray::fromHex("ffda00080101000000 10");
 const QByteArray data = QByteArray::fromHex("1234567890");
 const qint64 frameblocks = 6 * 128;
 const qint64 allwork = 6 * (16 + 64);
@@ -63,6 +66,20 @@ JpegCost walked(const QByteArray &bytes, qint64 maxbytes, bool *back)
     *back = *back && buffer.pos() == 2;
     return cost;
 }
+
+// The JPEG with a stray byte after its start: the decoder warns of it as
+// soon as it reads its header, to tell its size.
+QByteArray strayed(const QByteArray &jpeg)
+{
+    return jpeg.left(2) + QByteArray(1, '\0') + jpeg.mid(2);
+}
+
+QStringList warnings;
+
+void keepwarning(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    warnings.append(message);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(PictureLimits)
@@ -82,12 +99,18 @@ private slots:
     void markerwalk();
     void markerbytes_data();
     void markerbytes();
+    void refineddata_data();
+    void refineddata();
     void jpeglimits_data();
     void jpeglimits();
     void chosenphotos_data();
     void chosenphotos();
+    void chosenwork_data();
+    void chosenwork();
     void refusal_data();
     void refusal();
+    void refusedunread_data();
+    void refusedunread();
 
 private:
     OrdinaryPhotos photos;
@@ -290,44 +313,70 @@ void tst_ReadPicture::markerbytes_data()
     QTest::addColumn<qint64>("maxbytes");
     QTest::addColumn<qint64>("read");
     QTest::addColumn<int>("segments");
+    QTest::addColumn<qint64>("kept");
     const qint64 any = std::numeric_limits<qint64>::max();
     const QByteArray scan = allcomponents + data;
     const QByteArray picture = soi + progressive + scan + eoi;
     const QByteArray comment = QByteArray::fromHex("fffe0004abcd");
-    QTest::newRow("to the end of picture") << picture + "after" << any << qint64(picture.size()) << 0;
-    QTest::newRow("to the end of the device") << picture.chopped(2) << any << qint64(picture.size() - 2) << 0;
+    QTest::newRow("to the end of picture") << picture + "after" << any << qint64(picture.size()) << 0 << qint64(0);
+    QTest::newRow("to the end of the device") << picture.chopped(2) << any << qint64(picture.size() - 2) << 0 << qint64(0);
     const QByteArray kept = soi + QByteArray::fromHex("ffe00002") + comment + progressive
         + QByteArray::fromHex("ffef0003aa") + scan + comment + eoi;
-    QTest::newRow("comments and application segments") << kept + comment << any << qint64(kept.size()) << 4;
+    QTest::newRow("comments and application segments") << kept + comment << any << qint64(kept.size()) << 4 << qint64(21);
     QTest::newRow("tables are not kept")
         << soi + QByteArray::fromHex("ffc400031f") + progressive + QByteArray::fromHex("ffdd00040001") + scan + eoi
-        << any << qint64(picture.size() + 11) << 0;
+        << any << qint64(picture.size() + 11) << 0 << qint64(0);
     QTest::newRow("comment inside an application segment")
         << soi + QByteArray::fromHex("ffe10008") + comment + progressive + scan + eoi << any << qint64(picture.size() + 10)
-        << 1;
+        << 1 << qint64(10);
     QTest::newRow("length too short is no segment") << soi + QByteArray::fromHex("fffe0000") + progressive + scan + eoi
-                                                    << any << qint64(picture.size() + 4) << 0;
+                                                    << any << qint64(picture.size() + 4) << 0 << qint64(0);
     QTest::newRow("segment past the end") << picture.chopped(2) + QByteArray::fromHex("fffe0010abcd") << any
-                                          << qint64(picture.size() + 4) << 0;
+                                          << qint64(picture.size() + 4) << 0 << qint64(0);
     const QByteArray chunks = soi + progressive + allcomponents + QByteArray(200000, '\x55') + eoi;
-    QTest::newRow("as many bytes as asked") << chunks << qint64(chunks.size()) << qint64(chunks.size()) << 0;
+    QTest::newRow("as many bytes as asked") << chunks << qint64(chunks.size()) << qint64(chunks.size()) << 0 << qint64(0);
     // It stops a chunk (64 KiB) past the most asked.
-    QTest::newRow("more bytes than asked") << chunks << qint64(1000) << qint64(65536) << 0;
+    QTest::newRow("more bytes than asked") << chunks << qint64(1000) << qint64(65536) << 0 << qint64(0);
 }
 
 // The walk counts the bytes the decoder reads, from where it starts, and
-// the segments it may keep, up to the end of the picture.
+// the segments it may keep, with their bytes, up to the end of the picture.
 void tst_ReadPicture::markerbytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, maxbytes);
     QFETCH(qint64, read);
     QFETCH(int, segments);
+    QFETCH(qint64, kept);
     bool back = false;
     const JpegCost cost = walked(bytes, maxbytes, &back);
     QVERIFY2(cost.bytes == read, qPrintable(QString("%1 bytes read").arg(cost.bytes)));
     QVERIFY2(cost.segments == segments, qPrintable(QString("%1 segments counted").arg(cost.segments)));
+    QVERIFY2(cost.keptbytes == kept, qPrintable(QString("%1 bytes of them counted").arg(cost.keptbytes)));
     QVERIFY2(back, "the walk moved the device");
+}
+
+void tst_ReadPicture::refineddata_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("refined");
+    QTest::newRow("AC refinement") << soi + progressive + acrefinement + data + eoi << qint64(5);
+    QTest::newRow("first AC scan") << soi + progressive + lumaband + data + eoi << qint64(0);
+    QTest::newRow("DC refinement") << soi + progressive + dcrefinement + data + eoi << qint64(0);
+    QTest::newRow("sequential scan whatever its approximation")
+        << soi + baseline + acrefinement + data + eoi << qint64(0);
+    QTest::newRow("AC refinement among other scans")
+        << soi + progressive + dcscan + data + acrefinement + data + data + lumaband + data + eoi << qint64(10);
+}
+
+// The walk counts the data of the scans that refine AC coefficients apart.
+void tst_ReadPicture::refineddata()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, refined);
+    bool back = false;
+    const JpegCost cost = walked(bytes, std::numeric_limits<qint64>::max(), &back);
+    QVERIFY2(cost.refinedbytes == refined, qPrintable(QString("%1 bytes of refinements counted").arg(cost.refinedbytes)));
 }
 
 void tst_ReadPicture::jpeglimits_data()
@@ -381,15 +430,15 @@ void tst_ReadPicture::jpeglimits_data()
         << testpictures::camerajpeg(4896, 3264, 95, true) << chosen << true;
     // Its coefficients may take 288 MiB, those of 8192x6144 pixels at 4:4:4:
     // 768 bytes for each 16x16 pixels at 4:2:0, up to 10032x10032. Its work
-    // may take 160 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
-    // at 4:2:0 and 59 more of its last, each 1048576 luma blocks of 16 steps
-    // and 63 coefficients. Its decoder may read 128 MiB, markers and all, and
-    // keep 512 comments and application segments. Pictures a row, a scan, a
-    // byte or a segment over are refused, with those arithmetic-coded.
+    // may take 292 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
+    // at 4:2:0 and 72 more of its last, each 1048576 luma blocks of 16 + 40
+    // steps and 63 coefficients. Its decoder may read 160 MiB, markers and
+    // all, and keep 512 comments and application segments. Pictures a row, a
+    // scan, a byte or a segment over are refused, with those arithmetic-coded.
     QTest::newRow("chosen: progressive at the budget") << testpictures::progressivebomb(627 * 16) << chosen << true;
-    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(69, 8192) << chosen << true;
+    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(82, 8192) << chosen << true;
     const QByteArray small = testpictures::manyscansjpeg(1, 64);
-    QTest::newRow("chosen: bytes at the cap") << testpictures::markedjpeg(small, qint64(128) << 20) << chosen << true;
+    QTest::newRow("chosen: bytes at the cap") << testpictures::markedjpeg(small, qint64(160) << 20) << chosen << true;
     // Its JFIF segment and 511 comments.
     QTest::newRow("chosen: 512 segments") << testpictures::commentedjpeg(small, 511) << chosen << true;
     for (const auto &slow : testpictures::costlyjpegs() + testpictures::arithmeticjpegs())
@@ -431,6 +480,45 @@ void tst_ReadPicture::chosenphotos()
              toolarge ? "the photo was refused as too large" : "the photo could not be read");
 }
 
+void tst_ReadPicture::chosenwork_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("affordable");
+    // The costliest photo: pure noise of 50 megapixels, progressive 4:4:4 at
+    // quality 100 (148 MB).
+    QTest::newRow("pure noise of 50 MP") << photos.bytes(OrdinaryPhotos::goals().first()) << true;
+    // Each scan refining the DC of 8192x6144 at 4:4:4 runs through its
+    // 2359296 blocks at 16 + 40 steps and a coefficient each: 72 scans stay
+    // within 292 x 2^25 steps. 511 comments of 64 KiB (32 MiB) take 40 steps
+    // a byte, the work of 10 such scans.
+    QTest::newRow("72 DC refinements") << testpictures::dcrefinementsjpeg(72) << true;
+    QTest::newRow("73 DC refinements") << testpictures::dcrefinementsjpeg(73) << false;
+    QTest::newRow("100 DC refinements") << testpictures::dcrefinementsjpeg(100) << false;
+    QTest::newRow("62 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(62, 511) << true;
+    QTest::newRow("63 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(63, 511) << false;
+    // A byte of data refining AC coefficients takes 128 steps, one of a
+    // first scan 40.
+    const QByteArray megabytes(80000000, '\x55');
+    QTest::newRow("80 MB of a first AC scan") << soi + progressive + lumaband + megabytes + eoi << true;
+    QTest::newRow("80 MB refining AC coefficients") << soi + progressive + acrefinement + megabytes + eoi << false;
+}
+
+// The work of a picture a user picks is priced by what each scan and each
+// kept segment costs, within bounds the costliest photo meets; judged from
+// its markers, undecoded.
+void tst_ReadPicture::chosenwork()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, affordable);
+    QVERIFY2(!bytes.isEmpty(), "the picture could not be made");
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const JpegCost cost = jpegcost(&buffer, 100, ChosenPictureLimits.bytes);
+    const QString priced = QString("%1 x 2^25 steps, %2 bytes").arg(double(pricedwork(cost, ChosenPictureLimits)) / (1 << 25)).arg(cost.bytes);
+    QVERIFY2(jpegaffordable(cost, ChosenPictureLimits) == affordable,
+             qPrintable((affordable ? "refused at " : "admitted at ") + priced));
+}
+
 void tst_ReadPicture::refusal_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -442,9 +530,9 @@ void tst_ReadPicture::refusal_data()
     QTest::newRow("JPEG of 20000x20000") << testpictures::oversizedjpeg() << true;
     QTest::newRow("progressive JPEG stating 11585x11585") << testpictures::progressivebomb() << true;
     QTest::newRow("JPEG of 101 scans") << testpictures::manyscansjpeg(101, 64) << true;
-    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(70, 8192) << true;
+    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(83, 8192) << true;
     QTest::newRow("JPEG a byte over the bytes")
-        << testpictures::markedjpeg(testpictures::manyscansjpeg(1, 64), (qint64(128) << 20) + 1) << true;
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(1, 64), (qint64(160) << 20) + 1) << true;
     QTest::newRow("JPEG of 513 segments") << testpictures::commentedjpeg(testpictures::manyscansjpeg(1, 64), 512) << true;
 }
 
@@ -463,6 +551,42 @@ void tst_ReadPicture::refusal()
     const QString said = refusedpicture(path, refused);
     const QString expected = (toolarge ? QStringLiteral("图片文件过大，无法读取：") : QStringLiteral("图片文件无法读取：")) + path;
     QVERIFY2(said == expected, qPrintable("the user is told: " + said));
+}
+
+void tst_ReadPicture::refusedunread_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PictureLimits>("limits");
+    const QByteArray small = testpictures::manyscansjpeg(1, 64);
+    const QByteArray segments = testpictures::commentedjpeg(small, 512);
+    QTest::newRow("banner: 513 segments") << segments << BannerPictureLimits;
+    QTest::newRow("stored: 513 segments") << segments << StoredPictureLimits;
+    QTest::newRow("chosen: 513 segments") << segments << ChosenPictureLimits;
+    QTest::newRow("chosen: 20000 empty comments") << testpictures::commentedjpeg(small, 20000) << ChosenPictureLimits;
+    QTest::newRow("stored: 101 scans") << testpictures::manyscansjpeg(101, 64) << StoredPictureLimits;
+    QTest::newRow("stored: work a scan over") << testpictures::manyscansjpeg(46, 4096) << StoredPictureLimits;
+    QTest::newRow("stored: coefficients a row over") << testpictures::progressivebomb(296 * 16) << StoredPictureLimits;
+    QTest::newRow("chosen: a byte over the bytes")
+        << testpictures::markedjpeg(small, (qint64(160) << 20) + 1) << ChosenPictureLimits;
+}
+
+// A JPEG past a bound of its route is refused from the marker walk alone,
+// before the decoder reads its header: the decoder would warn of the stray
+// byte there.
+void tst_ReadPicture::refusedunread()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(PictureLimits, limits);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.jpg");
+    QVERIFY(testpictures::write(path, strayed(bytes)));
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepwarning);
+    bool toolarge = false;
+    const bool decoded = !readpicture(path, limits, QSize(400, 300), &toolarge).isNull();
+    qInstallMessageHandler(previous);
+    QVERIFY2(!decoded && toolarge, "the picture was not refused as too large");
+    QVERIFY2(warnings.isEmpty(), qPrintable("the decoder read the picture: " + warnings.join("; ")));
 }
 
 QTEST_MAIN(tst_ReadPicture)

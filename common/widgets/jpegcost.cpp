@@ -202,21 +202,40 @@ qint64 blocksof(const Frame &frame, uchar id)
     return 0;
 }
 
-// The work of the scan whose header is segment: the blocks of the
-// components it names, each with the coefficients of its band.
+// The components the scan whose header is segment names, as the decoder
+// takes them.
+int named(const QByteArray &segment)
+{
+    return segment.isEmpty() ? 0 : std::min({int(uchar(segment.at(0))), maxscancomponents, (segment.size() - 1) / 2});
+}
+
+// The blocks of the components the scan names.
+qint64 scanblocks(const Frame &frame, const QByteArray &segment)
+{
+    qint64 blocks = 0;
+    for (int i = 0; i < named(segment); ++i)
+        blocks += blocksof(frame, uchar(segment.at(1 + 2 * i)));
+    return blocks;
+}
+
+// The work of the scan: its blocks, each with the coefficients of its band.
 qint64 scanwork(const Frame &frame, const QByteArray &segment)
 {
-    if (segment.isEmpty())
-        return 0;
-    const auto *bytes = reinterpret_cast<const uchar *>(segment.constData());
-    const int named = std::min({int(bytes[0]), maxscancomponents, (segment.size() - 1) / 2});
-    qint64 blocks = 0;
-    for (int i = 0; i < named; ++i)
-        blocks += blocksof(frame, bytes[1 + 2 * i]);
+    const int count = named(segment);
     int band = blockcoefficients;
-    if (frame.progressive && segment.size() >= 3 + 2 * named)
-        band = qBound(1, bytes[2 + 2 * named] - bytes[1 + 2 * named] + 1, blockcoefficients);
-    return blocks * (blocksteps + band);
+    if (frame.progressive && segment.size() >= 3 + 2 * count)
+        band = qBound(1, uchar(segment.at(2 + 2 * count)) - uchar(segment.at(1 + 2 * count)) + 1, blockcoefficients);
+    return scanblocks(frame, segment) * (blocksteps + band);
+}
+
+// Whether the scan refines AC coefficients a bit (progressive): each byte
+// of its data corrects eight coefficients already decoded, and the decoder
+// runs through the band of every block to find them.
+bool refinesac(const Frame &frame, const QByteArray &segment)
+{
+    const int count = named(segment);
+    return frame.progressive && segment.size() >= 4 + 2 * count && segment.at(1 + 2 * count) != 0
+        && uchar(segment.at(3 + 2 * count)) >> 4 != 0;
 }
 
 qint64 bytesteps(const Frame &frame)
@@ -257,10 +276,13 @@ JpegCost walk(Reader &reader, int maxscans)
     // it runs on, restart markers and all, to the next marker with a
     // segment, the end of the picture or the end of the device.
     qint64 data = -1;
+    bool refining = false;
     qint64 start = 0;
     const auto enddata = [&]() {
-        if (data >= 0)
+        if (data >= 0) {
             cost.work += (start - data) * bytesteps(frame);
+            cost.refinedbytes += refining ? start - data : 0;
+        }
         data = -1;
     };
     for (uchar marker = nextmarker(reader, start); marker != 0 && marker != EOI; marker = nextmarker(reader, start)) {
@@ -280,8 +302,10 @@ JpegCost walk(Reader &reader, int maxscans)
         const QByteArray segment = reader.take(length - 2);
         if (segment.size() < length - 2)
             break;
-        if (keepable(marker))
+        if (keepable(marker)) {
             ++cost.segments;
+            cost.keptbytes += 2 + length;
+        }
         if (isframe(marker) && !framed) {
             framed = true;
             frame = readframe(marker, segment);
@@ -291,7 +315,9 @@ JpegCost walk(Reader &reader, int maxscans)
             if (++cost.scans == 1)
                 buffered = frame.progressive
                     || (!segment.isEmpty() && uchar(segment.at(0)) < frame.components.size());
+            cost.blocks += scanblocks(frame, segment);
             cost.work += scanwork(frame, segment);
+            refining = refinesac(frame, segment);
             if (cost.scans > maxscans)
                 break;
             data = reader.position();

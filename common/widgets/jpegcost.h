@@ -30,12 +30,24 @@ struct JpegCost
     // picture and 40 in a progressive one: what the densest data costs the
     // decoder.
     qint64 work = 0;
+    // The blocks the scans counted run through, a block once a scan. Work
+    // prices each at its band and 16 steps; a route may price them higher:
+    // the decoder reaches each in a coefficient buffer far larger than the
+    // caches, which a scan of one bit a block is made of.
+    qint64 blocks = 0;
+    // The bytes of entropy-coded data of the scans counted that refine AC
+    // coefficients a bit, which work prices as any other; a route may price
+    // them higher: each corrects coefficients already decoded, up to eight a
+    // byte, and the decoder runs through the band of each block to find them.
+    qint64 refinedbytes = 0;
     // The bytes the decoder reads: up to the end of the picture, or of the
     // device; past the most the walk was asked to read when it stopped there.
     qint64 bytes = 0;
     // The comments and application segments (COM, APP0 to APP15) up to the
     // end of the picture, which the reader may keep, up to 64 KiB each.
     int segments = 0;
+    // Their bytes, markers and lengths with them.
+    qint64 keptbytes = 0;
 };
 
 // Walks the markers of the JPEG on the device, from its position, as the

@@ -64,14 +64,6 @@ bool scalejpeg(QImageReader &reader, const QSize &size, const QSize &shown, qint
     return true;
 }
 
-// A JPEG decoded scan by scan holds all its coefficients, whatever size it
-// is decoded at; its scans are decoded whole, however small it is shown.
-bool jpegaffordable(const JpegCost &cost, const PictureLimits &limits)
-{
-    return cost.scans <= maxjpegscans && cost.coefficientbytes <= limits.coefficientbytes
-        && cost.work <= limits.work && cost.bytes <= limits.bytes && cost.segments <= limits.segments;
-}
-
 QImage boundedto(const QImage &image, const QSize &shown)
 {
     if (!shown.isValid() || image.size().boundedTo(shown) == image.size())
@@ -84,15 +76,19 @@ QImage readfrom(QImageReader &reader, const PictureLimits &limits, const QSize &
 {
     reader.setDecideFormatFromContent(true);
     const bool jpeg = reader.format() == "jpeg";
-    // Walked before the decoder reads anything.
+    // Walked and judged before the decoder reads anything: asking it the
+    // size reads every segment up to the first scan, at a cost past their
+    // bytes.
     const JpegCost cost = jpeg ? jpegcost(reader.device(), maxjpegscans, limits.bytes) : JpegCost();
-    const QSize size = decodedsize(reader);
+    toolarge = jpeg && !jpegaffordable(cost, limits);
     // The walk must find the frame the decoder reads; it finds none in an
     // arithmetic-coded JPEG.
+    if (toolarge || (jpeg && !cost.size.isValid()))
+        return QImage();
+    const QSize size = decodedsize(reader);
     if (!size.isValid() || (jpeg && cost.size != size))
         return QImage();
-    toolarge = jpeg ? !jpegaffordable(cost, limits) || !scalejpeg(reader, size, shown, limits.pixels)
-                    : oversized(size, limits.pixels);
+    toolarge = jpeg ? !scalejpeg(reader, size, shown, limits.pixels) : oversized(size, limits.pixels);
     if (toolarge)
         return QImage();
     const QImage image = reader.read();
@@ -112,6 +108,20 @@ bool openpicture(QFile &file, const QString &path)
     return file.open(QIODevice::ReadOnly);
 }
 } // namespace
+
+qint64 pricedwork(const JpegCost &cost, const PictureLimits &limits)
+{
+    return cost.work + cost.blocks * limits.blocksteps + cost.refinedbytes * limits.refinedbytesteps
+        + cost.keptbytes * limits.keptbytesteps;
+}
+
+// A JPEG decoded scan by scan holds all its coefficients, whatever size it
+// is decoded at; its scans are decoded whole, however small it is shown.
+bool jpegaffordable(const JpegCost &cost, const PictureLimits &limits)
+{
+    return cost.scans <= maxjpegscans && cost.coefficientbytes <= limits.coefficientbytes
+        && pricedwork(cost, limits) <= limits.work && cost.bytes <= limits.bytes && cost.segments <= limits.segments;
+}
 
 QPixmap readpicture(const QString &path, const PictureLimits &limits, const QSize &shown, bool *toolarge)
 {

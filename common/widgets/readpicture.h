@@ -9,6 +9,7 @@
 
 class QByteArray;
 class QString;
+struct JpegCost;
 
 // Pictures that come from outside (the network, the user's disk, user files)
 // are size-checked before they are decoded: more than 4096 pixels either way,
@@ -16,13 +17,13 @@ class QString;
 // whose header gives the size decoded (JPEG, PNG, BMP, PNM, GIF's logical
 // screen) are read, by content; a JPEG too large is decoded scaled down to
 // fit instead. An arithmetic-coded JPEG is refused. A JPEG's cost is bounded
-// from its markers first: at most 100 scans, one decoded scan by scan
-// (progressive) holds coefficients of no more bytes than its route allows,
-// whatever size it is decoded at, and the blocks its scans run through, each
-// with its band of coefficients, with the bytes of their entropy-coded data,
-// stay within the work of its route. Where its route bounds them, the bytes
-// the decoder reads and the comments and application segments it may keep
-// stay within those bounds too.
+// from a walk of its markers before the decoder reads anything, even to tell
+// its size: at most 100 scans, one decoded scan by scan (progressive) holds
+// coefficients of no more bytes than its route allows, whatever size it is
+// decoded at, and the blocks its scans run through, each with its band of
+// coefficients, with the bytes of their entropy-coded data, stay within the
+// work of its route. The bytes the decoder reads and the comments and
+// application segments it may keep stay within the bounds of its route too.
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
 // The work a banner picture or a picture the programs stored may take: about
 // 2.1 times what a 12-megapixel progressive phone photo at quality 85 takes.
@@ -33,8 +34,10 @@ constexpr qint64 MaxPicturePixels = 4096 * 4096;
 // quality 95.
 constexpr qint64 MaxJpegWork = qint64(9) << 25;
 // The comments and application segments a JPEG may hold on every route, where
-// a photo has a few: the decoder keeps them, and walks those it kept as it
-// adds each, so that many small ones take time past their bytes.
+// a photo has a few. The decoder keeps them in a list it walks as it adds
+// each, which this keeps short. It does not bound what their bytes cost:
+// the file's size does on the banner's and the stored pictures' routes, the
+// work on the chosen one.
 constexpr int MaxJpegSegments = 512;
 
 // What a picture may cost to show, by where it comes from.
@@ -44,13 +47,26 @@ struct PictureLimits
     qint64 pixels;
     // The coefficients a JPEG decoded scan by scan may hold.
     qint64 coefficientbytes;
-    // The work of a JPEG's scans (JpegCost::work).
+    // The work of a JPEG (pricedwork).
     qint64 work;
     // The bytes a JPEG's decoder reads (JpegCost::bytes).
     qint64 bytes = std::numeric_limits<qint64>::max();
     // Its comments and application segments (JpegCost::segments).
     int segments = MaxJpegSegments;
+    // What the work of a JPEG adds for each block of its scans
+    // (JpegCost::blocks), each byte of data refining AC coefficients
+    // (JpegCost::refinedbytes) and each byte of its comments and application
+    // segments (JpegCost::keptbytes).
+    qint64 blocksteps = 0;
+    qint64 refinedbytesteps = 0;
+    qint64 keptbytesteps = 0;
 };
+
+// The work of a JPEG as limits price it.
+qint64 pricedwork(const JpegCost &cost, const PictureLimits &limits);
+// Whether a JPEG whose markers tell cost (walked to scan 101 and at most a
+// chunk past limits.bytes) is within limits.
+bool jpegaffordable(const JpegCost &cost, const PictureLimits &limits);
 
 // The banner's pictures: it holds up to twelve, 8 MiB each at 32 bits a pixel.
 constexpr PictureLimits BannerPictureLimits{2 * 1024 * 1024, MaxPicturePixels * 4, MaxJpegWork};
@@ -61,14 +77,21 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // The photos a user picks from their own files: every Huffman-coded photo of
 // up to 50 megapixels shows, of any quality, 4:2:0, 4:2:2 or 4:4:4, baseline
 // or progressive, however fine its detail or grain. The bounds are those of
-// the costliest, a progressive 4:4:4 photo of 8192x6144 at quality 100 with
-// the grain of a high-ISO sensor: its coefficients (288 MiB), its work (149 x
-// 2^25 steps) with 7% to spare, its 112 MB with 20% to spare, and 512
-// comments and application segments (32 MiB at most), where a photo has a
-// few. That photo takes about 28 times as long to show as the phone photo,
-// and 313 MB; no JPEG within these bounds takes more than about 1.7 times as
-// long, nor 1.5 times its memory.
-constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(160) << 25, qint64(128) << 20};
+// the costliest, pure noise of 8192x6144, progressive 4:4:4 at quality 100:
+// its coefficients (288 MiB), its work (273 x 2^25 steps) with 7% to spare,
+// its 148 MB with 13% to spare, and 512 comments and application segments
+// (32 MiB at most), where a photo has a few. Its work prices each block of a
+// scan 40 steps more (a scan reaches each in a coefficient buffer far larger
+// than the caches: a scan refining the DC a bit a block costs about 30 ns a
+// block, where a photo's step costs about 0.6 ns), each byte of data
+// refining AC coefficients 88 more (up to eight corrections a byte, found by
+// running through the band of each block), and each byte of comments and
+// application segments 40 (Qt keeps comments as text). That photo, like a
+// grainy one of that kind, takes about 30 times as long to show as the
+// phone photo, and 313 MB; in jpegbench no JPEG within these bounds took
+// more than 1.4 times as long, nor 1.52 times its memory.
+constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(292) << 25, qint64(160) << 20,
+                                            MaxJpegSegments, 40, 88, 40};
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one too large or costly for limits, which then sets toolarge

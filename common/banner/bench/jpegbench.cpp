@@ -1,20 +1,23 @@
-// jpegbench [rounds] [folder]: how long one JPEG takes to show on each
-// route: the banner's (as the banner takes picture one, at its frame on the
-// largest window), that of the pictures the programs stored (read whole) and
-// that of a picture a user picks (read as the bookmaker's choosers read it,
-// no larger than 400x300). It times camera photos, the ordinary photos a
-// picture a user picks must show, and pictures made to cost the most each
-// route's bounds let through: the blocks of their scans, the bytes of
-// their entropy-coded data, and on the chosen route markers and comments as
-// well. The pictures are written here with libjpeg (the
-// ordinary photos with ImageMagick and cjpeg), and into folder when given;
-// each is timed on every route in turn, round after round, and the median
+// jpegbench [rounds] [folder] [pattern]: how long one JPEG takes to show on
+// each route: the banner's (as the banner takes picture one, at its frame on
+// the largest window), that of the pictures the programs stored (read whole)
+// and that of a picture a user picks (read as the bookmaker's choosers read
+// it, no larger than 400x300). It times camera photos, the ordinary photos a
+// picture a user picks must show, pictures made to cost the most each
+// route's bounds let through (the blocks of their scans, the bytes of their
+// entropy-coded data, and on the chosen route markers, DC refinements and
+// comments as well), pictures past the chosen bounds and small ones of many
+// empty comments. The pictures are written here with libjpeg (the ordinary
+// photos with ImageMagick and cjpeg), and into folder when given and not
+// empty; only those whose names match pattern when given, with the first.
+// Each is timed on every route in turn, round after round, and the median
 // printed with its ratio to the first picture's on the same route: a
 // 12-megapixel progressive phone photo at quality 85. Then the peak memory
 // of a process showing it on the chosen route, by route the costliest
 // ordinary photo shown and the costliest other picture shown, as a multiple
-// of that photo, and the same by peak memory on the chosen route. (The banner downloads no picture over 4 MiB; larger ones
-// are timed on its route all the same.)
+// of that photo, and the same by peak memory on the chosen route. (The
+// banner downloads no picture over 4 MiB; larger ones are timed on its route
+// all the same.)
 
 #include "ad.h"
 #include "dialogframe.h"
@@ -39,15 +42,15 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <limits>
 
 #include <jpeglib.h>
 #include <sys/resource.h>
 
 namespace {
 
-// Colour pictures are sampled 4:2:0 unless Full (4:4:4).
-enum Coding { Baseline = 0, Progressive = 1, Arithmetic = 2, Gray = 4, Full = 8 };
+// Colour pictures are sampled 4:2:0 unless Full (4:4:4); Cmyk ones, of four
+// components (with Adobe's segment), 4:4:4.
+enum Coding { Baseline = 0, Progressive = 1, Arithmetic = 2, Gray = 4, Full = 8, Cmyk = 16 };
 
 struct Scan
 {
@@ -73,11 +76,16 @@ struct Writer
         jpeg_mem_dest(&info, &out, &size);
         info.image_width = JDIMENSION(width);
         info.image_height = JDIMENSION(height);
-        info.input_components = coding & Gray ? 1 : 3;
-        info.in_color_space = coding & Gray ? JCS_GRAYSCALE : JCS_RGB;
+        info.input_components = coding & Gray ? 1 : coding & Cmyk ? 4 : 3;
+        info.in_color_space = coding & Gray ? JCS_GRAYSCALE : coding & Cmyk ? JCS_CMYK : JCS_RGB;
         jpeg_set_defaults(&info);
         info.arith_code = coding & Arithmetic ? TRUE : FALSE;
         info.optimize_coding = coding & Arithmetic ? FALSE : TRUE;
+        fullsampling(coding);
+    }
+    // Sets 4:4:4 sampling when coding asks for it, after the colour space.
+    void fullsampling(int coding)
+    {
         if (coding & Full) {
             info.comp_info[0].h_samp_factor = 1;
             info.comp_info[0].v_samp_factor = 1;
@@ -129,9 +137,10 @@ void setscript(jpeg_compress_struct &info, const QVector<Scan> &script, std::vec
 }
 
 // What each block holds: nothing, only its last coefficient, every
-// coefficient 1 or -1 (the most coefficients a byte of data can hold), or
-// every coefficient 1000 or -1000.
-enum Fill { Empty, LastSet, Dense, Large };
+// coefficient 1 or -1 (the most coefficients a byte of data can hold),
+// every coefficient 1000 or -1000, or every coefficient -2 to 2 (its last
+// bits at random).
+enum Fill { Empty, LastSet, Dense, Large, Small };
 
 // A picture written coefficient by coefficient, in the scans of script
 // (one sequential scan when empty), every block filled as fill says; its
@@ -139,8 +148,10 @@ enum Fill { Empty, LastSet, Dense, Large };
 QByteArray coefficients(int width, int height, int coding, const QVector<Scan> &script, Fill fill)
 {
     Writer writer(width, height, coding);
-    if (!(coding & Gray))
+    if (!(coding & (Gray | Cmyk))) {
         jpeg_set_colorspace(&writer.info, JCS_YCbCr);
+        writer.fullsampling(coding);
+    }
     std::vector<jpeg_scan_info> scans;
     setscript(writer.info, script, scans);
     const auto common = reinterpret_cast<j_common_ptr>(&writer.info);
@@ -169,6 +180,10 @@ QByteArray coefficients(int width, int height, int coding, const QVector<Scan> &
             for (int x = 0; x < blocks.at(c).width(); ++x) {
                 std::fill(std::begin(row[0][x]), std::end(row[0][x]), JCOEF(0));
                 row[0][x][DCTSIZE2 - 1] = fill == LastSet ? 1 : 0;
+                if (fill == Small) {
+                    for (JCOEF &coefficient : row[0][x])
+                        coefficient = JCOEF(signs.bounded(5) - 2);
+                }
                 if (fill == Dense || fill == Large) {
                     const JCOEF magnitude = fill == Dense ? 1 : 1000;
                     for (JCOEF &coefficient : row[0][x])
@@ -220,6 +235,16 @@ QVector<Scan> narrowscans(int components, int scans)
         }
     }
     return script;
+}
+
+// The DC of every component to its last bit but one, then refined.
+QVector<Scan> dcrefined(int components)
+{
+    Scan first = dcscan(components);
+    first.al = 1;
+    Scan refinement = dcscan(components);
+    refinement.ah = 1;
+    return {first, refinement};
 }
 
 // The DC, then every luma AC coefficient in one scan.
@@ -277,16 +302,31 @@ JpegCost cost(const QByteArray &bytes)
 
 // The picture make draws for the largest n up to most, a multiple of step,
 // of which used says no more than 1: how much of a limit its bytes take.
-// The first guess comes from a small one, as what it takes grows as n to
-// the power given.
+// What it takes grows about as a line in n to the power given: the first
+// guess comes from a small picture, the second from the line through both.
 QByteArray largest(const std::function<QByteArray(int)> &make, int step, double power, int most,
                    const std::function<double(const QByteArray &)> &used)
 {
+    const auto within = [step, most](double n) { return qBound(step, int(n) / step * step, most); };
     const int probe = 16 * step;
-    int n = qMin(most, int(probe * std::pow(1 / used(make(probe)), 1 / power))) / step * step;
+    const double probed = used(make(probe));
+    int n = within(probe * std::pow(1 / probed, 1 / power));
     QByteArray bytes = make(n);
-    for (; used(bytes) > 1; bytes = make(n))
+    double taken = used(bytes);
+    const double x0 = std::pow(probe, power);
+    const double x1 = std::pow(n, power);
+    if (n != probe && taken != probed) {
+        const int second = within(std::pow(std::max(x0, x1 + (1 - taken) * (x1 - x0) / (taken - probed)), 1 / power));
+        if (second != n) {
+            n = second;
+            bytes = make(n);
+            taken = used(bytes);
+        }
+    }
+    for (; taken > 1; taken = used(bytes)) {
         n -= step;
+        bytes = make(n);
+    }
     return bytes;
 }
 
@@ -308,9 +348,10 @@ QByteArray atbudget(const std::function<QByteArray(int)> &make, int step, double
 {
     return largest(make, step, power, most, [&limits](const QByteArray &bytes) {
         const JpegCost walked = cost(bytes);
-        if (walked.coefficientbytes > limits.coefficientbytes)
-            return std::numeric_limits<double>::infinity();
-        return std::max(double(walked.work) / limits.work, double(walked.bytes) / limits.bytes);
+        const double coefficients = double(walked.coefficientbytes) / limits.coefficientbytes;
+        const double taken = std::max(double(pricedwork(walked, limits)) / limits.work, double(walked.bytes) / limits.bytes);
+        // Coefficients at their cap take none of the rest.
+        return coefficients > 1 ? std::max(coefficients, taken) : taken;
     });
 }
 
@@ -405,7 +446,21 @@ QVector<Picture> chosenonly()
     const auto marked = [limits](const QByteArray &bytes) { return testpictures::markedjpeg(bytes, limits.bytes); };
     const auto scans = [limits](const std::function<QByteArray(int)> &make) { return scansatbudget(make, limits); };
     const int grayside = sidewithin(limits, 1);
+    // Comments of 64 KiB beside the JFIF or Adobe segment, to the cap.
+    const auto commented = [limits](const QByteArray &bytes) {
+        return testpictures::commentedjpeg(bytes, limits.segments - 1, 65533);
+    };
+    const auto dcrefinements = [](int coding, int components, int scans) {
+        const int side = coding & Cmyk ? 6144 : 8192;
+        return repeated(coefficients(side, 6144, coding, dcrefined(components), Small), 1, scans);
+    };
     return {
+        {"4:4:4 8192x6144, DC refinements at the chosen budget", Crafted,
+         [=] { return scans([=](int n) { return dcrefinements(Progressive | Full, 3, n); }); }},
+        {"4:4:4 8192x6144, DC refinements and 64 KiB comments at the chosen budget", Crafted,
+         [=] { return scans([=](int n) { return commented(dcrefinements(Progressive | Full, 3, n)); }); }},
+        {"CMYK 6144x6144, DC refinements and 64 KiB comments at the chosen budget", Crafted,
+         [=] { return scans([=](int n) { return commented(dcrefinements(Progressive | Cmyk, 4, n)); }); }},
         {"markers to the chosen bytes cap", Crafted, [=] { return marked(testpictures::manyscansjpeg(1, 64)); }},
         {"gray full refinements at the chosen budget, markers to its bytes cap", Crafted,
          [=] { return marked(scans([=](int n) { return grayrefinements(grayside, n); })); }},
@@ -417,6 +472,38 @@ QVector<Picture> chosenonly()
                                                 limits.segments - 1, 65533);
          }},
     };
+}
+
+// Pictures that cost past the chosen budget: of DC refinements to 100 scans,
+// with 64 KiB comments to the cap, and of 11 DC scans with those comments.
+QVector<Picture> pastchosen()
+{
+    const auto dcrefinements = [](int coding, int components, int scans, int comments) {
+        const int side = coding & Cmyk ? 6144 : 8192;
+        const QByteArray bytes = repeated(coefficients(side, 6144, coding, dcrefined(components), Small), 1, scans);
+        return testpictures::commentedjpeg(bytes, comments, 65533);
+    };
+    return {
+        {"4:4:4 8192x6144, DC refinements to 100 scans", Crafted,
+         [=] { return dcrefinements(Progressive | Full, 3, 100, 0); }},
+        {"4:4:4 8192x6144, DC refinements to 100 scans, 511 64 KiB comments", Crafted,
+         [=] { return dcrefinements(Progressive | Full, 3, 100, 511); }},
+        {"CMYK 6144x6144, DC refinements to 100 scans", Crafted,
+         [=] { return dcrefinements(Progressive | Cmyk, 4, 100, 0); }},
+        {"4:4:4 8192x6144, DC refinements to 11 scans, 511 64 KiB comments", Crafted,
+         [=] { return dcrefinements(Progressive | Full, 3, 11, 511); }},
+    };
+}
+
+// Small pictures of many empty comments, which every route refuses.
+QVector<Picture> emptycomments()
+{
+    QVector<Picture> all;
+    for (const int comments : {5000, 20000, 100000}) {
+        all.append({"400x300, " + QByteArray::number(comments) + " empty comments", Crafted,
+                    [comments] { return testpictures::commentedjpeg(photo(400, 300, Baseline), comments); }});
+    }
+    return all;
 }
 
 // A 12-megapixel progressive phone photo at quality 85 first: the others
@@ -512,7 +599,8 @@ QVector<Picture> pictures(OrdinaryPhotos &photos)
     };
     for (const OrdinaryPhotos::Photo &photo : OrdinaryPhotos::goals())
         all.append({photo.name, Goal, [&photos, photo] { return photos.bytes(photo); }});
-    return all + atbudget("stored", StoredPictureLimits) + atbudget("chosen", ChosenPictureLimits) + chosenonly();
+    return all + atbudget("stored", StoredPictureLimits) + atbudget("chosen", ChosenPictureLimits) + chosenonly()
+        + pastchosen() + emptycomments();
 }
 
 // The banner's frame on the largest window.
@@ -576,6 +664,23 @@ int peakof(int route, const QString &path)
     return child.waitForFinished(-1) ? child.readAllStandardOutput().trimmed().toInt() : -1;
 }
 
+// The phone photo, and the pictures whose names only matches.
+QVector<Picture> matching(const QVector<Picture> &all, const QRegularExpression &only)
+{
+    QVector<Picture> found{all.first()};
+    std::copy_if(all.begin() + 1, all.end(), std::back_inserter(found),
+                 [&only](const Picture &picture) { return only.match(picture.name).hasMatch(); });
+    return found;
+}
+
+// The costliest other picture shown, as a multiple of the photo's cost.
+void printother(const QVector<Picture> &all, const QVector<double> &costs, int photo, int other, const char *unit)
+{
+    if (other >= 0)
+        std::printf("       %s: %.1f %s (%.2fx)\n", all.at(other).name.constData(), costs[other], unit,
+                    costs[other] / costs[photo]);
+}
+
 // The picture of kinds shown on route that costs the most, in time or
 // memory: its index, or -1.
 int costliest(const QVector<Picture> &all, const QVector<QVector<bool>> &shown, const QVector<double> &costs,
@@ -597,11 +702,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (app.arguments().value(1) == QLatin1String("--peak"))
         return peak(app.arguments().value(2).toInt(), app.arguments().value(3));
-    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 3;
-    const QDir kept(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    const QStringList arguments = app.arguments();
+    const int rounds = qMax(1, arguments.value(1, QStringLiteral("3")).toInt());
+    const QString kept = arguments.value(2);
+    const QRegularExpression only(arguments.value(3), QRegularExpression::CaseInsensitiveOption);
     QTemporaryDir dir;
     OrdinaryPhotos photos;
-    const QVector<Picture> all = pictures(photos);
+    const QVector<Picture> all = matching(pictures(photos), only);
     QVector<QString> paths;
     QVector<int> sizes;
     QVector<JpegCost> costs;
@@ -613,7 +720,7 @@ int main(int argc, char *argv[])
         sizes.append(bytes.size());
         costs.append(cost(bytes));
         if (bytes.isEmpty() || !QDir().mkpath(folder) || !testpictures::write(paths.last(), bytes)
-            || (argc > 2 && !testpictures::write(kept.filePath(name + ".jpg"), bytes))) {
+            || (!kept.isEmpty() && !testpictures::write(QDir(kept).filePath(name + ".jpg"), bytes))) {
             std::fprintf(stderr, "jpegbench: cannot make picture %s\n", all.at(i).name.constData());
             return 1;
         }
@@ -635,17 +742,19 @@ int main(int argc, char *argv[])
         for (int r = 0; r < routes.size(); ++r)
             medians[r][i] = median(times[i][r]);
     }
-    std::printf("median ms of %d rounds, and its ratio to the first picture's on the same route; the peak "
-                "resident MB of a process showing it on the chosen route\n",
+    std::printf("its work in million steps as the banner and stored routes price it and as the chosen one "
+                "does; the median ms of %d rounds, and its ratio to the first picture's on the same route; the "
+                "peak resident MB of a process showing it on the chosen route\n",
                 rounds);
-    std::printf("%-58s %11s %9s %7s %-11s %18s %18s %18s %6s\n", "picture", "size", "bytes", "Mwork",
-                "shown b s c", "banner", "stored", "chosen", "peak");
+    std::printf("%-58s %11s %9s %7s %7s %-11s %18s %18s %18s %6s\n", "picture", "size", "bytes", "Mwork",
+                "Mchosen", "shown b s c", "banner", "stored", "chosen", "peak");
     QVector<double> peaks;
     for (int i = 0; i < all.size(); ++i) {
         const QSize size = costs.at(i).size;
-        std::printf("%-58s %11s %9d %7.1f", all.at(i).name.constData(),
+        std::printf("%-58s %11s %9d %7.1f %7.1f", all.at(i).name.constData(),
                     qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())), sizes.at(i),
-                    double(costs.at(i).work) / 1e6);
+                    double(pricedwork(costs.at(i), StoredPictureLimits)) / 1e6,
+                    double(pricedwork(costs.at(i), ChosenPictureLimits)) / 1e6);
         std::printf("  %s %s %s  ", shown[i][0] ? "y" : "n", shown[i][1] ? "y" : "n", shown[i][2] ? "y" : "n");
         for (int r = 0; r < routes.size(); ++r)
             std::printf(" %9.1f (%5.2fx)", medians[r][i], medians[r][i] / medians[r][0]);
@@ -657,15 +766,15 @@ int main(int argc, char *argv[])
     for (int r = 0; r < routes.size(); ++r) {
         const int photo = costliest(all, shown, medians[r], r, {Phone, Goal});
         const int other = costliest(all, shown, medians[r], r, {Photo, Crafted});
-        std::printf("%-6s %s: %.1f ms (%.2fx the phone photo)\n       %s: %.1f ms (%.2fx)\n", routes.at(r).name,
-                    all.at(photo).name.constData(), medians[r][photo], medians[r][photo] / medians[r][0],
-                    all.at(other).name.constData(), medians[r][other], medians[r][other] / medians[r][photo]);
+        std::printf("%-6s %s: %.1f ms (%.2fx the phone photo)\n", routes.at(r).name, all.at(photo).name.constData(),
+                    medians[r][photo], medians[r][photo] / medians[r][0]);
+        printother(all, medians[r], photo, other, "ms");
     }
     const int photo = costliest(all, shown, peaks, chosen, {Phone, Goal});
     const int other = costliest(all, shown, peaks, chosen, {Photo, Crafted});
     std::printf("\npeak memory on the chosen route: the largest of a goal or phone photo shown, and of another "
-                "picture shown as a multiple of it\n       %s: %.0f MB\n       %s: %.0f MB (%.2fx)\n",
-                all.at(photo).name.constData(), peaks[photo], all.at(other).name.constData(), peaks[other],
-                peaks[other] / peaks[photo]);
+                "picture shown as a multiple of it\n       %s: %.0f MB\n",
+                all.at(photo).name.constData(), peaks[photo]);
+    printother(all, peaks, photo, other, "MB");
     return 0;
 }
