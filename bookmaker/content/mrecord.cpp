@@ -1,7 +1,7 @@
 #include "mrecord.h"
 
-#include "captureprocess.h"
 #include "captureprotocol.h"
+#include "companionprocess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -34,19 +34,11 @@ QString refusal(int exitcode)
         return Failed;
     }
 }
-
-// The one beside this program is named when neither is there.
-QString captureprogram()
-{
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/bookmakercapture");
-    const QString built = QStringLiteral(CAPTURE_PROGRAM);
-    return QFileInfo(built).isExecutable() && !QFileInfo(beside).isExecutable() ? built : beside;
-}
 }
 
 MRecord::MRecord(QObject *parent)
     : QObject(parent)
-    , program(captureprogram())
+    , program(CompanionProcess::find(QStringLiteral("bookmakercapture"), QStringLiteral(CAPTURE_PROGRAM)))
     , rawpath(QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("temp.raw"))
 {
     stopwait.setSingleShot(true);
@@ -119,7 +111,7 @@ QString MRecord::launch()
 {
     if (!QFileInfo(program).isExecutable())
         return QStringLiteral("找不到录音程序") + QDir::toNativeSeparators(program);
-    capture = new CaptureProcess(this);
+    capture = new CompanionProcess(this);
     capture->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     capture->start(program, QStringList());
     const QDeadlineTimer deadline(StartWait);

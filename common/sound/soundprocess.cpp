@@ -1,9 +1,8 @@
 #include "soundprocess.h"
 
+#include "companionprocess.h"
 #include "soundprotocol.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -28,24 +27,15 @@ SoundProcess::~SoundProcess()
         ending->waitForFinished(KillWait);
 }
 
-QString SoundProcess::program()
-{
-    for (const QString &path : {QDir(QCoreApplication::applicationDirPath()).filePath(Program), QStringLiteral(SOUNDPLAYER)}) {
-        if (QFileInfo(path).isExecutable())
-            return path;
-    }
-    return QString();
-}
-
 // Phonon has VLC use its own PulseAudio output unless PulseAudioOff is set
 // (soundbackend.cpp): it is set for the process alone.
 bool SoundProcess::start()
 {
     kill();
-    const QString path = program();
-    if (path.isEmpty())
+    const QString path = CompanionProcess::find(QString::fromLatin1(Program), QStringLiteral(SOUNDPLAYER));
+    if (!QFileInfo(path).isExecutable())
         return false;
-    process = new QProcess(this);
+    process = new CompanionProcess(this);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(PulseAudioOff))
         environment.insert(PulseAudioOff, QStringLiteral("1"));

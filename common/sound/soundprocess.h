@@ -41,8 +41,6 @@ signals:
     void gone();
 
 private:
-    // The program beside the one running, else the one built with it.
-    static QString program();
     void read();
     void told(const QByteArray &line);
     void ended();

@@ -1,4 +1,4 @@
-#include "captureprocess.h"
+#include "companionprocess.h"
 #include "mrecord.h"
 #include "mythread.h"
 #include "privateserver.h"
@@ -299,7 +299,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (app.arguments().contains(ParentMode)) {
-        CaptureProcess capture;
+        CompanionProcess capture;
         capture.start(QStringLiteral(CAPTURE_PROGRAM), QStringList());
         if (!capture.waitForStarted())
             return 1;

@@ -14,14 +14,10 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include <csignal>
-
-#include <sys/prctl.h>
 #include <unistd.h>
 
 int main(int argc, char **argv)
 {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
     QCoreApplication app(argc, argv);
     const QString device = serverdevice();
     if (device.isEmpty()) {
