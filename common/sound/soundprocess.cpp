@@ -99,7 +99,6 @@ void SoundProcess::told(const QByteArray &line)
     const QByteArray &name = words.first();
     if (name == soundprotocol::Up) {
         backendup = true;
-        emit up();
     } else if (name == soundprotocol::Ok) {
         emit answered();
     } else if (name == soundprotocol::State && words.size() == 5) {

@@ -32,7 +32,6 @@ public:
     void send(const QByteArray &line);
 
 signals:
-    void up();
     // The process has carried out the oldest command not answered yet.
     void answered();
     void stateChanged(Phonon::State newstate, Phonon::State oldstate, int sound, qint64 length);
