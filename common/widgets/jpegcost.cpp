@@ -218,14 +218,13 @@ qint64 scanblocks(const Frame &frame, const QByteArray &segment)
     return blocks;
 }
 
-// The work of the scan: its blocks, each with the coefficients of its band.
-qint64 scanwork(const Frame &frame, const QByteArray &segment)
+// The coefficients of each block the scan decodes: its band.
+int scanband(const Frame &frame, const QByteArray &segment)
 {
     const int count = named(segment);
-    int band = blockcoefficients;
     if (frame.progressive && segment.size() >= 3 + 2 * count)
-        band = qBound(1, uchar(segment.at(2 + 2 * count)) - uchar(segment.at(1 + 2 * count)) + 1, blockcoefficients);
-    return scanblocks(frame, segment) * (blocksteps + band);
+        return qBound(1, uchar(segment.at(2 + 2 * count)) - uchar(segment.at(1 + 2 * count)) + 1, blockcoefficients);
+    return blockcoefficients;
 }
 
 // Whether the scan refines AC coefficients a bit (progressive): each byte
@@ -315,8 +314,10 @@ JpegCost walk(Reader &reader, int maxscans)
             if (++cost.scans == 1)
                 buffered = frame.progressive
                     || (!segment.isEmpty() && uchar(segment.at(0)) < frame.components.size());
-            cost.blocks += scanblocks(frame, segment);
-            cost.work += scanwork(frame, segment);
+            // Its blocks, each with the coefficients of its band.
+            const qint64 blocks = scanblocks(frame, segment);
+            cost.blocks += blocks;
+            cost.work += blocks * (blocksteps + scanband(frame, segment));
             refining = refinesac(frame, segment);
             if (cost.scans > maxscans)
                 break;
