@@ -13,16 +13,14 @@
 
 #include "mplay.h"
 #include "steadyms.h"
+#include "stdinlines.h"
 #include "threadgap.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QTest>
 #include <QTextStream>
 #include <QWidget>
-
-#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -62,21 +60,6 @@ int main(int argc, char **argv)
             QTextStream(stdout) << "gap " << qRound(gap.longest()) << Qt::endl;
         }
     };
-    QByteArray pending;
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[256];
-        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            input.setEnabled(false);
-            app.quit();
-            return;
-        }
-        pending.append(buffer, int(got));
-        for (int at = pending.indexOf('\n'); at >= 0; at = pending.indexOf('\n')) {
-            command(pending.left(at));
-            pending.remove(0, at + 1);
-        }
-    });
+    const StdinLines lines(command, [&app] { app.quit(); });
     return app.exec();
 }

@@ -10,9 +10,9 @@
 #include "serverdevice.h"
 #include "soundbackend.h"
 #include "soundprotocol.h"
+#include "stdinlines.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <unistd.h>
 
@@ -26,19 +26,7 @@ int main(int argc, char **argv)
     }
     SoundBackend backend(device);
     SoundBackend::tell(soundprotocol::Up);
-    QByteArray pending;
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[4096];
-        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-        // The back end is never destroyed: VLC's stop waits for a stalled server.
-        if (got <= 0)
-            _exit(0);
-        pending.append(buffer, int(got));
-        for (int at = pending.indexOf('\n'); at >= 0; at = pending.indexOf('\n')) {
-            backend.command(pending.left(at));
-            pending.remove(0, at + 1);
-        }
-    });
+    // The back end is never destroyed: VLC's stop waits for a stalled server.
+    const StdinLines commands([&backend](const QByteArray &line) { backend.command(line); }, [] { _exit(0); });
     return app.exec();
 }
