@@ -65,6 +65,15 @@ double soundcheck::soundseconds(const QString &mp3)
     return loud / 100.0;
 }
 
+bool soundcheck::delayedprogram(const QString &path, const QString &program, double seconds)
+{
+    QFile script(path);
+    const QByteArray lines = "#!/bin/sh\nsleep " + QByteArray::number(seconds) + "\n: > '" + QFile::encodeName(path)
+        + ".up'\nexec '" + QFile::encodeName(program) + "' \"$@\"\n";
+    return script.open(QIODevice::WriteOnly) && script.write(lines) == lines.size()
+        && script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 bool soundcheck::stopped(MRecord &recorder)
 {
     QSignalSpy finished(&recorder, &MRecord::finished);

@@ -22,6 +22,11 @@ double seconds(const QString &mp3);
 // silence and padding do not count.
 double soundseconds(const QString &mp3);
 
+// Writes a shell script at path that runs program with its arguments
+// seconds late, as a busy machine starts it, and makes the empty file
+// path + ".up" just before; false when it could not be written.
+bool delayedprogram(const QString &path, const QString &program, double seconds);
+
 // Stops the recorder and waits for the capture's end; whether it holds
 // samples to encode.
 bool stopped(MRecord &recorder);
