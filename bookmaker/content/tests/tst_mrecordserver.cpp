@@ -197,8 +197,8 @@ bool tst_MRecordServer::startlate(MRecord &recorder, double seconds)
     QVERIFY_RETURN(delay(recorder, seconds), "the wrapper was not written");
     const QString up = server->filePath(QStringLiteral("bookmakercapture.up"));
     QSignalSpy finished(&recorder, &MRecord::finished);
-    QVERIFY_RETURN(recorder.start(server->filePath(QStringLiteral("w1.mp3"))),
-                   qPrintable("the press was refused: " + recorder.error()));
+    const bool started = recorder.start(server->filePath(QStringLiteral("w1.mp3")));
+    QVERIFY_RETURN(started, qPrintable("the press was refused: " + recorder.error()));
     QVERIFY_RETURN(QTest::qWaitFor([&] { return QFile::exists(up) || !finished.isEmpty(); }, CaptureWait),
                    "the capture program did not start");
     QVERIFY_RETURN(finished.isEmpty(), qPrintable("a message came before the capture program started: " + recorder.error()));
@@ -326,7 +326,8 @@ void tst_MRecordServer::stoppedbeforestart()
     MRecord recorder;
     recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
     QVERIFY2(delay(recorder, LateStart), "the wrapper was not written");
-    QVERIFY2(recorder.start(server->filePath(QStringLiteral("w1.mp3"))), qPrintable("the press was refused: " + recorder.error()));
+    const bool started = recorder.start(server->filePath(QStringLiteral("w1.mp3")));
+    QVERIFY2(started, qPrintable("the press was refused: " + recorder.error()));
     QVERIFY2(!soundcheck::stopped(recorder), "a capture stopped before it started was offered for encoding");
     QCOMPARE(recorder.error(), QStringLiteral("没有录到声音"));
     QVERIFY2(recorder.name().isEmpty(), "the stopped capture still records");
