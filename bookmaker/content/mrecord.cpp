@@ -103,21 +103,22 @@ bool MRecord::start(const QString &target)
     rawfile.setFileName(rawpath);
     if (!rawfile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return refuse(unwritable());
-    launch();
     format = QAudioFormat();
     written = 0;
     writefailed = false;
     mp3name = target;
+    launch();
     return true;
 }
 
-// The program is timed until it runs, then the server until it answers.
+// The program is timed until it runs, one that cannot start included, then
+// the server until it answers.
 void MRecord::launch()
 {
     capture = new CompanionProcess(this);
     capture->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(capture, &QProcess::readyReadStandardOutput, this, &MRecord::read);
-    connect(capture, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &MRecord::captureended);
+    connect(capture, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &MRecord::processended);
     stage = Stage::Starting;
     upwait.start(StartWait);
     capture->start(program, QStringList());
@@ -153,7 +154,7 @@ bool MRecord::advance(const QByteArray &line)
 
 // A capture that ends before it records tells why; one that ends while it
 // records fails at the stop.
-void MRecord::captureended()
+void MRecord::processended()
 {
     if (stopping())
         settle();
@@ -181,8 +182,8 @@ bool MRecord::stopping() const
     return held >= 0;
 }
 
-// Whole frames only. Samples beyond the time since the start were queued
-// before it, so the oldest go; once stopped, nothing beyond the time held
+// Whole frames only. Samples beyond the time since the capture's first
+// samples were queued before them, so the oldest go; once stopped, nothing beyond the time held
 // is kept, and the capture ends when it holds that time.
 void MRecord::take()
 {

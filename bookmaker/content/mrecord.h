@@ -88,7 +88,7 @@ private:
     // Takes the capture's line that tells it runs or gives its format;
     // false when the capture ended on it.
     bool advance(const QByteArray &line);
-    void captureended();
+    void processended();
     // Moves what the capture process has delivered into the raw file.
     void take();
     // Ends a stopped capture with what it holds.

@@ -27,6 +27,10 @@ double soundseconds(const QString &mp3);
 // path + ".up" just before; false when it could not be written.
 bool delayedprogram(const QString &path, const QString &program, double seconds);
 
+// Waits until the recorder's capture records, as closely as the thread
+// allows; false when it ended or did not get there.
+bool recording(const MRecord &recorder);
+
 // Stops the recorder and waits for the capture's end; whether it holds
 // samples to encode.
 bool stopped(MRecord &recorder);

@@ -105,7 +105,7 @@ void tst_mrecord::heldlength()
     recorder.setpath(dir->filePath("temp.raw"));
     const QString target = dir->filePath("w1.mp3");
     QVERIFY2(recorder.start(target), qPrintable(recorder.error()));
-    QTRY_VERIFY2_WITH_TIMEOUT(recorder.recording(), qPrintable("the capture did not record: " + recorder.error()), 10000);
+    QVERIFY2(soundcheck::recording(recorder), qPrintable("the capture did not record: " + recorder.error()));
     QElapsedTimer held;
     held.start();
     QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 2000, 5000);

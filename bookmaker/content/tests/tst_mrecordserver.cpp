@@ -249,7 +249,7 @@ void tst_MRecordServer::answerslater()
     QVERIFY2(gap.longest() < PressBound, qPrintable(QStringLiteral("the thread was held %1 ms").arg(gap.longest())));
     QCOMPARE(refusals, QStringList(QVector<QString>(presses, refusal).toList()));
     QVERIFY2(latest < MessageBound, qPrintable(QStringLiteral("the message came %1 ms after its press").arg(latest)));
-    QVERIFY2(stalled ? server->resume() : server->start(), "the sound server did not answer");
+    QVERIFY2((stalled ? server->resume() : server->start()) && server->answers(), "the sound server did not answer");
     const QString later = records(recorder, QStringLiteral("w2.mp3"));
     QVERIFY2(later.isEmpty(), qPrintable("once the server answered " + later));
 }
@@ -282,7 +282,7 @@ void tst_MRecordServer::startslate()
     const ThreadGap gap;
     QSignalSpy finished(&recorder, &MRecord::finished);
     QVERIFY(startlate(recorder, seconds));
-    QTRY_VERIFY2_WITH_TIMEOUT(recorder.recording() || !finished.isEmpty(), "the capture did not record", CaptureWait);
+    QVERIFY2(soundcheck::recording(recorder), qPrintable("the capture did not record: " + recorder.error()));
     QElapsedTimer held;
     held.start();
     QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 1500 || !finished.isEmpty(), CaptureWait);
@@ -351,7 +351,7 @@ void tst_MRecordServer::heldlength()
     recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
     const QString mp3 = server->filePath(QStringLiteral("w1.mp3"));
     QVERIFY2(recorder.start(mp3), qPrintable(recorder.error()));
-    QTRY_VERIFY2_WITH_TIMEOUT(recorder.recording(), qPrintable("the capture did not record: " + recorder.error()), CaptureWait);
+    QVERIFY2(soundcheck::recording(recorder), qPrintable("the capture did not record: " + recorder.error()));
     QElapsedTimer held;
     held.start();
     QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= ms, ms + CaptureWait);
