@@ -4,15 +4,17 @@
 #include "companionprocess.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 
 namespace {
-// Far longer than an answering server takes to let a capture start (about
-// 15 ms): only a stalled one is given up on, well within half a second.
-const int StartWait = 300;
+// A capture program starts in tens of milliseconds, in hundreds where the
+// machine is busy: only one that does not run at all is given up on.
+const int StartWait = 5000;
+// Far longer than an answering server takes to let a capture that runs
+// record (about 15 ms): only a stalled one is given up on.
+const int ServerWait = 1000;
 // Longer than the largest pieces a source sends (2 s): only a server that
 // stalls or a source that stops is given up on.
 const int StopWait = 4000;
@@ -20,6 +22,7 @@ const QString NoDevice = QStringLiteral("没有可以录音的设备");
 const QString Failed = QStringLiteral("录音失败");
 const QString NotAnswering = QStringLiteral("声音服务没有响应，无法录音");
 const QString NoServer = QStringLiteral("声音服务没有运行，无法录音");
+const QString Nothing = QStringLiteral("没有录到声音");
 
 QString refusal(int exitcode)
 {
@@ -43,6 +46,8 @@ MRecord::MRecord(QObject *parent)
 {
     stopwait.setSingleShot(true);
     connect(&stopwait, &QTimer::timeout, this, &MRecord::settle);
+    upwait.setSingleShot(true);
+    connect(&upwait, &QTimer::timeout, this, [this] { giveup(stage == Stage::Starting ? Failed : NotAnswering); });
 }
 
 MRecord::~MRecord()
@@ -75,11 +80,17 @@ QString MRecord::error() const
     return message;
 }
 
-bool MRecord::fail(const QString &text)
+bool MRecord::refuse(const QString &text)
 {
     message = text;
     end();
     return false;
+}
+
+void MRecord::giveup(const QString &text)
+{
+    refuse(text);
+    emit finished(false);
 }
 
 bool MRecord::start(const QString &target)
@@ -87,43 +98,68 @@ bool MRecord::start(const QString &target)
     if (!mp3name.isEmpty())
         return true;
     message.clear();
-    const QString refused = launch();
-    if (!refused.isEmpty())
-        return fail(refused);
+    if (!QFileInfo(program).isExecutable())
+        return refuse(QStringLiteral("找不到录音程序") + QDir::toNativeSeparators(program));
     rawfile.setFileName(rawpath);
     if (!rawfile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(unwritable());
-    connect(capture, &QProcess::readyReadStandardOutput, this, &MRecord::take);
-    connect(capture, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this] {
-        if (stopping())
-            settle();
-    });
+        return refuse(unwritable());
+    format = QAudioFormat();
     written = 0;
     writefailed = false;
-    clock.start();
     mp3name = target;
+    launch();
     return true;
 }
 
-// A capture process that has not told its format by StartWait waits for a
-// stalled server, and is left behind.
-QString MRecord::launch()
+// The program is timed until it runs, one that cannot start included, then
+// the server until it answers.
+void MRecord::launch()
 {
-    if (!QFileInfo(program).isExecutable())
-        return QStringLiteral("找不到录音程序") + QDir::toNativeSeparators(program);
     capture = new CompanionProcess(this);
     capture->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(capture, &QProcess::readyReadStandardOutput, this, &MRecord::read);
+    connect(capture, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &MRecord::processended);
+    stage = Stage::Starting;
+    upwait.start(StartWait);
     capture->start(program, QStringList());
-    const QDeadlineTimer deadline(StartWait);
-    while (!capture->canReadLine() && capture->waitForReadyRead(int(deadline.remainingTime()))) {
+}
+
+void MRecord::read()
+{
+    while (stage != Stage::Recording && capture->canReadLine()) {
+        if (!advance(capture->readLine()))
+            return;
     }
-    if (capture->canReadLine()) {
-        format = captureprotocol::format(capture->readLine());
-        return format.isValid() ? QString() : Failed;
+    if (stage == Stage::Recording)
+        take();
+}
+
+bool MRecord::advance(const QByteArray &line)
+{
+    if (stage == Stage::Starting && line == captureprotocol::runningline()) {
+        stage = Stage::Reaching;
+        upwait.start(ServerWait);
+        return true;
     }
-    if (capture->state() != QProcess::NotRunning)
-        return NotAnswering;
-    return capture->exitStatus() == QProcess::NormalExit ? refusal(capture->exitCode()) : Failed;
+    format = stage == Stage::Reaching ? captureprotocol::format(line) : QAudioFormat();
+    if (!format.isValid()) {
+        giveup(Failed);
+        return false;
+    }
+    stage = Stage::Recording;
+    upwait.stop();
+    clock.start();
+    return true;
+}
+
+// A capture that ends before it records tells why; one that ends while it
+// records fails at the stop.
+void MRecord::processended()
+{
+    if (stopping())
+        settle();
+    else if (stage != Stage::Recording)
+        giveup(capture->exitStatus() == QProcess::NormalExit ? refusal(capture->exitCode()) : Failed);
 }
 
 QString MRecord::unwritable() const
@@ -136,13 +172,18 @@ qint64 MRecord::capturedms() const
     return mp3name.isEmpty() ? 0 : format.durationForBytes(qint32(written)) / 1000;
 }
 
+bool MRecord::recording() const
+{
+    return capture && stage == Stage::Recording;
+}
+
 bool MRecord::stopping() const
 {
     return held >= 0;
 }
 
-// Whole frames only. Samples beyond the time since the start were queued
-// before it, so the oldest go; once stopped, nothing beyond the time held
+// Whole frames only. Samples beyond the time since the capture's first
+// samples were queued before them, so the oldest go; once stopped, nothing beyond the time held
 // is kept, and the capture ends when it holds that time.
 void MRecord::take()
 {
@@ -165,6 +206,10 @@ bool MRecord::stop()
 {
     if (mp3name.isEmpty() || stopping())
         return false;
+    if (stage != Stage::Recording) {
+        giveup(Nothing);
+        return true;
+    }
     held = clock.nsecsElapsed() / 1000;
     stopwait.start(StopWait);
     take();
@@ -199,7 +244,7 @@ void MRecord::conclude()
     const bool unwritten = !rawfile.flush() || writefailed;
     const bool empty = written == 0;
     end();
-    message = unwritten ? unwritable() : failed ? Failed : empty ? QStringLiteral("没有录到声音") : QString();
+    message = unwritten ? unwritable() : failed ? Failed : empty ? Nothing : QString();
     emit finished(message.isEmpty());
 }
 
@@ -220,6 +265,7 @@ void MRecord::end()
         capture->deleteLater();
         capture = nullptr;
     }
+    upwait.stop();
     stopwait.stop();
     held = -1;
     rawfile.close();

@@ -12,17 +12,20 @@
 class QProcess;
 
 // Records the default audio input as raw PCM samples into one file, the
-// capture of one word's or sentence's sound. start() tells whether it
-// worked; a stop ends with finished(). error() gives the message to show.
-// The file holds the time from the start to the stop: samples a sound
-// server had queued before the start are dropped, and after the stop the
-// capture goes on until the server has delivered the samples of its last
-// moments (a source sends its sound in pieces, up to seconds long), for at
-// most a few seconds. Each capture runs in a process of its own
-// (bookmakercapture), which connects to the sound server afresh: a server
-// that came up or came back since the last press is found, one that has
-// stalled holds a press for 0.3 s at most, and one that ends in the middle
-// of a capture fails that capture alone.
+// capture of one word's or sentence's sound. Each capture runs in a process
+// of its own (bookmakercapture), which connects to the sound server afresh:
+// a server that came up or came back since the last press is found, and one
+// that ends in the middle of a capture fails that capture alone. start()
+// returns at once, before the capture records: a capture program that a busy
+// machine starts late records from its first samples on, and one that cannot
+// record ends with finished(false), the message in error(). A program that
+// does not run within 5 s of the start is given up on, and a server that
+// does not answer within 1 s of the program's start, within 2 s of the start
+// where the program starts at once as it does. The file holds the time from
+// the capture's first samples to the stop: samples a sound server had queued
+// before are dropped, and after the stop the capture goes on until the
+// server has delivered the samples of its last moments (a source sends its
+// sound in pieces, up to seconds long), for at most a few seconds.
 class MRecord : public QObject
 {
     Q_OBJECT
@@ -40,16 +43,17 @@ public:
     // finished(); empty while idle.
     QString name() const;
 
-    // Empties the raw file and starts capturing for target. False, with
-    // nothing running, when the capture program is missing, there is no
-    // input device, the sound server does not run or answer, the raw file
-    // cannot be written or the capture does not start; ignored (true) while
-    // capturing.
+    // Empties the raw file and starts the capture for target. False, with
+    // nothing running, when the capture program is missing or the raw file
+    // cannot be written; ignored (true) while capturing.
     bool start(const QString &target);
     // Ends the recording: the capture goes on until it holds the time since
-    // the start, then finished() follows, also when the capture cannot
-    // get there. Ignored (false) unless recording.
+    // its first samples, then finished() follows, also when the capture
+    // cannot get there; one that does not record yet ends at once as a
+    // recording of nothing. Ignored (false) unless capturing.
     bool stop();
+    // Whether the capture records, from its first samples on, stopped or not.
+    bool recording() const;
     // Whether a stopped capture waits for its last samples.
     bool stopping() const;
     // Lets a stopped capture wait at most ms more, handling events other
@@ -66,16 +70,25 @@ public:
     QStringList encoderargs(const QString &target) const;
 
 signals:
-    // A stopped capture has ended: true when the raw file holds samples that
-    // may be encoded, else error() tells why not.
+    // The capture has ended, after a stop or where it could not record: true
+    // when the raw file holds samples that may be encoded, else error() tells
+    // why not.
     void finished(bool captured);
 
 private:
-    // Starts the capture process and reads the format it records in; the
-    // message to show when it records nothing.
-    QString launch();
-    bool fail(const QString &message);
+    // Until the capture records, its process has not told that it runs, or
+    // has not reached the server.
+    enum class Stage { Starting, Reaching, Recording };
+
+    void launch();
+    bool refuse(const QString &message);
+    void giveup(const QString &message);
     void end();
+    void read();
+    // Takes the capture's line that tells it runs or gives its format;
+    // false when the capture ended on it.
+    bool advance(const QByteArray &line);
+    void processended();
     // Moves what the capture process has delivered into the raw file.
     void take();
     // Ends a stopped capture with what it holds.
@@ -85,8 +98,11 @@ private:
 
     QProcess *capture = nullptr;
     QString program;
+    Stage stage = Stage::Starting;
+    QTimer upwait;
+    // From the capture's first samples on.
     QElapsedTimer clock;
-    // Microseconds from the start to the stop; -1 until the stop.
+    // Microseconds from the first samples to the stop; -1 until the stop.
     qint64 held = -1;
     QTimer stopwait;
     qint64 written = 0;

@@ -91,6 +91,7 @@ void Widget::findlame()
 
 // Starts a capture for the current row, or stops the running one; once it
 // has ended, it is encoded into the MP3 file of the row it was started on.
+// A sound copied in since the row was chosen is not recorded over.
 void Widget::recordsound(bool words)
 {
     const ItemPage page = itempage(words);
@@ -100,6 +101,10 @@ void Widget::recordsound(bool words)
         const int row = page.list->currentRow();
         if (row < 0)
             return;
+        if (QFile::exists(soundfile(words, row))) {
+            updatesoundbuttons(words);
+            return;
+        }
         findlame();
         if (lamepath.isEmpty())
             return;
@@ -118,15 +123,17 @@ void Widget::recordsound(bool words)
     record.stop();
 }
 
+// A capture that could not record ends while its button says 停止; a stopped
+// one while it says 转换中.
 void Widget::captureended(bool captured)
 {
     if (!captured) {
-        conversionended(record.error());
+        recordingended(record.error());
         return;
     }
     findlame();
     if (lamepath.isEmpty()) {
-        conversionended(QString());
+        recordingended(QString());
         return;
     }
     encode();
@@ -140,7 +147,7 @@ void Widget::encode()
 {
     const QString output = encoder.makeoutput();
     if (output.isEmpty()) {
-        conversionended(Unconverted);
+        recordingended(Unconverted);
         return;
     }
     encoder.setcmd(lamepath, record.encoderargs(output));
@@ -150,12 +157,12 @@ void Widget::encode()
 void Widget::encodingended(bool succeeded)
 {
     const bool kept = succeeded && mp3file::keep(encoder.output(), encodingtarget);
-    conversionended(kept ? QString() : unsaved(encodingtarget, QFileInfo(encoder.output()).size()));
+    recordingended(kept ? QString() : unsaved(encodingtarget, QFileInfo(encoder.output()).size()));
 }
 
-void Widget::conversionended(const QString &message)
+void Widget::recordingended(const QString &message)
 {
-    const bool words = itempage(true).record->text() == Encoding;
+    const bool words = itempage(true).record->text() != Idle;
     encodingtarget.clear();
     itempage(words).record->setText(Idle);
     updatesoundbuttons(true);

@@ -294,8 +294,9 @@ private:
     void captureended(bool captured);
     void encode();
     void encodingended(bool succeeded);
-    // The record button idle again after a conversion, and what to tell.
-    void conversionended(const QString &message);
+    // The record button idle again after a recording ended, refused or
+    // converted, and what to tell.
+    void recordingended(const QString &message);
     // Whether a stopped recording is still on its way to its MP3 file.
     bool converting() const;
     void finishencoding();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 #include <signal.h>
 
@@ -42,6 +43,17 @@ bool PrivateServer::pause()
 bool PrivateServer::resume()
 {
     return signal(SIGCONT);
+}
+
+bool PrivateServer::answers() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            QProcess pactl;
+            pactl.start(QStringLiteral("pactl"), {QStringLiteral("-s"), address(), QStringLiteral("info")});
+            return pactl.waitForFinished(10000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+        },
+        20000);
 }
 
 QString PrivateServer::address() const

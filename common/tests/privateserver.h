@@ -15,6 +15,9 @@ public:
     // SIGSTOP and SIGCONT to the server's process.
     bool pause();
     bool resume();
+    // Waits until the server answers a client (pactl), as one resumed with
+    // connections queued answers once it has taken them; whether it did.
+    bool answers() const;
     // The value of PULSE_SERVER that reaches it.
     QString address() const;
     QString filePath(const QString &name) const;

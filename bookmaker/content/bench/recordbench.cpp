@@ -12,6 +12,11 @@
 //   recordbench killedwhile      the server killed 1 s into a recording
 //   recordbench stoppedwhile     the server stopped 1 s into a recording and
 //                                resumed 4 s later
+//   recordbench delayed <s> [stalled]
+//                                the capture program started s seconds late
+//                                (by a wrapper script), a recording held s + 2 s
+//                                from a 440 Hz tone in 2 s pieces, or against
+//                                the server stopped throughout
 //   recordbench lengths <source> [s...]
 //                                records for each length held (by default
 //                                0.5 0.7 1.2 1.6 4 8 30 s) and prints how long
@@ -68,25 +73,32 @@ void resumelater(PrivateServer &server)
     }).detach();
 }
 
-// One press to start, 2 s of recording with midway done after 1 s, one press
-// to stop, and the encoding.
+// One press to start, a recording held hold ms with midway done halfway, one
+// press to stop, and the encoding; a message, at the press or later, ends it.
 void press(MRecord &recorder, const PrivateServer &server, const QString &when,
-           const std::function<void()> &midway = [] {})
+           const std::function<void()> &midway = [] {}, int hold = 2000)
 {
     static int presses = 0;
     const QString mp3 = server.filePath(QStringLiteral("w%1.mp3").arg(++presses));
     out << "press " << presses << " (" << when << "): ";
     QElapsedTimer held;
     held.start();
+    qint64 said = -1;
+    const QMetaObject::Connection refused
+        = QObject::connect(&recorder, &MRecord::finished, [&held, &said] { said = held.elapsed(); });
     const bool started = recorder.start(mp3);
-    out << "held " << held.elapsed() << " ms";
-    if (!started) {
-        out << ", \"" << recorder.error() << '"' << Qt::endl;
+    const qint64 pressed = held.elapsed();
+    out << "held " << pressed << " ms";
+    if (started) {
+        wait(hold / 2);
+        midway();
+        wait(hold - hold / 2);
+    }
+    QObject::disconnect(refused);
+    if (!started || said >= 0) {
+        out << ", \"" << recorder.error() << "\" " << (said >= 0 ? said : pressed) << " ms after the press" << Qt::endl;
         return;
     }
-    wait(1000);
-    midway();
-    wait(1000);
     held.restart();
     const bool stopped = soundcheck::stopped(recorder);
     out << ", stop waited " << held.elapsed() << " ms";
@@ -95,7 +107,7 @@ void press(MRecord &recorder, const PrivateServer &server, const QString &when,
     if (!stopped)
         out << ", \"" << recorder.error() << '"';
     else if (encoder.start() && encoder.wait())
-        out << ", MP3 of " << soundcheck::seconds(mp3) << " s";
+        out << ", MP3 of " << soundcheck::seconds(mp3) << " s, " << soundcheck::soundseconds(mp3) << " s of sound";
     else
         out << ", encoding failed";
     out << Qt::endl;
@@ -253,6 +265,19 @@ int main(int argc, char **argv)
             resumelater(server);
         });
         QThread::sleep(5);
+    } else if (scenario == QLatin1String("delayed")) {
+        const QString delay = args.value(2);
+        const bool stalled = args.value(3) == QLatin1String("stalled");
+        const QString wrapper = server.filePath(QStringLiteral("bookmakercapture"));
+        soundcheck::delayedprogram(wrapper, QStringLiteral(CAPTURE_PROGRAM), delay.toDouble());
+        recorder.setprogram(wrapper);
+        server.start("sine");
+        if (stalled)
+            server.pause();
+        const QString when = QStringLiteral("capture ") + delay + QStringLiteral(" s late")
+            + (stalled ? QStringLiteral(", server stopped") : QString());
+        press(recorder, server, when, [] {}, int(delay.toDouble() * 1000) + 2000);
+        server.resume();
     } else {
         server.start();
         press(recorder, server, QStringLiteral("server up"));

@@ -3,6 +3,7 @@
 #include <QList>
 
 namespace {
+const QByteArray Running("running\n");
 const QByteArray Pcm("pcm");
 const QByteArray Signed("signed");
 const QByteArray Unsigned("unsigned");
@@ -16,6 +17,11 @@ int bounded(const QByteArray &text, int most)
     const int value = text.toInt(&ok);
     return ok && value >= 1 && value <= most ? value : 0;
 }
+}
+
+QByteArray captureprotocol::runningline()
+{
+    return Running;
 }
 
 // "pcm 8000 2 16 signed little", for example.

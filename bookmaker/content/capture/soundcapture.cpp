@@ -47,8 +47,12 @@ bool SoundCapture::fail(int exitcode)
     return false;
 }
 
+// Tells that it runs before it reaches the server, which may hold it.
 bool SoundCapture::start()
 {
+    if (!output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !send(captureprotocol::runningline()))
+        return fail(captureprotocol::Failed);
     const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
     if (device.isNull())
         return fail(serverprobe::whynodevice());
@@ -56,10 +60,7 @@ bool SoundCapture::start()
     audio = new QAudioInput(device, format, this);
     audio->setBufferSize(format.bytesForDuration(Piece));
     source = audio->start();
-    if (!source || audio->error() != QAudio::NoError)
-        return fail(captureprotocol::Failed);
-    const QByteArray line = captureprotocol::formatline(format);
-    if (!output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered) || output.write(line) != line.size())
+    if (!source || audio->error() != QAudio::NoError || !send(captureprotocol::formatline(format)))
         return fail(captureprotocol::Failed);
     connect(source, &QIODevice::readyRead, this, &SoundCapture::forward);
     connect(audio, &QAudioInput::stateChanged, this, [](QAudio::State state) {
@@ -69,10 +70,15 @@ bool SoundCapture::start()
     return true;
 }
 
+bool SoundCapture::send(const QByteArray &bytes)
+{
+    return output.write(bytes) == bytes.size();
+}
+
 void SoundCapture::forward()
 {
     const QByteArray samples = source ? source->readAll() : QByteArray();
-    if (output.write(samples) != samples.size())
+    if (!send(samples))
         QCoreApplication::exit(captureprotocol::Failed);
 }
 

@@ -9,9 +9,9 @@ class QAudioInput;
 class QSocketNotifier;
 
 // Records the default audio input, in the format the recorder encodes or
-// the nearest one the device offers, to standard output after the line that
-// gives the format (captureprotocol), in pieces as small as the source
-// allows. Without an input device it tells why (serverprobe). The process
+// the nearest one the device offers, to standard output after the lines
+// that tell it runs and give the format (captureprotocol), in pieces as
+// small as the source allows. Without an input device it tells why (serverprobe). The process
 // ends when its standard input does, which the recorder holds open while it
 // lives, or with captureprotocol::Failed when the input stops or the samples
 // cannot be written.
@@ -28,6 +28,7 @@ public:
 
 private:
     bool fail(int code);
+    bool send(const QByteArray &bytes);
     void forward();
     void recorderended();
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 
@@ -63,6 +64,21 @@ double soundcheck::soundseconds(const QString &mp3)
             ++loud;
     }
     return loud / 100.0;
+}
+
+bool soundcheck::delayedprogram(const QString &path, const QString &program, double seconds)
+{
+    QFile script(path);
+    const QByteArray lines = "#!/bin/sh\nsleep " + QByteArray::number(seconds) + "\n: > '" + QFile::encodeName(path)
+        + ".up'\nexec '" + QFile::encodeName(program) + "' \"$@\"\n";
+    return script.open(QIODevice::WriteOnly) && script.write(lines) == lines.size()
+        && script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool soundcheck::recording(const MRecord &recorder)
+{
+    return QTest::qWaitFor([&recorder] { return recorder.recording() || recorder.name().isEmpty(); }, 10000)
+        && recorder.recording();
 }
 
 bool soundcheck::stopped(MRecord &recorder)

@@ -22,6 +22,15 @@ double seconds(const QString &mp3);
 // silence and padding do not count.
 double soundseconds(const QString &mp3);
 
+// Writes a shell script at path that runs program with its arguments
+// seconds late, as a busy machine starts it, and makes the empty file
+// path + ".up" just before; false when it could not be written.
+bool delayedprogram(const QString &path, const QString &program, double seconds);
+
+// Waits until the recorder's capture records, as closely as the thread
+// allows; false when it ended or did not get there.
+bool recording(const MRecord &recorder);
+
 // Stops the recorder and waits for the capture's end; whether it holds
 // samples to encode.
 bool stopped(MRecord &recorder);

@@ -1,4 +1,5 @@
 #include "bookmakerfiles.h"
+#include "captureprotocol.h"
 #include "checkreturn.h"
 #include "dialogdriver.h"
 #include "drawntext.h"
@@ -8,6 +9,7 @@
 #include "pipeonopen.h"
 #include "mbook.h"
 #include "mreader.h"
+#include "mrecord.h"
 #include "muser.h"
 #include "mythread.h"
 #include "ordinaryphotos.h"
@@ -15,6 +17,7 @@
 #include "soundcheck.h"
 #include "testpictures.h"
 #include "textbookfixture.h"
+#include "threadgap.h"
 #include "widget.h"
 
 #include <QCheckBox>
@@ -106,6 +109,11 @@ private slots:
     void materialgone();
     void rawunwritable();
     void pagechangestopsrecording();
+    void recordlate_data();
+    void recordlate();
+    void lastsamples_data();
+    void lastsamples();
+    void copiedsound();
     void missingsound();
     void swappedsound();
     void generatedonce();
@@ -143,7 +151,8 @@ private:
     // dialogs, and waits until the encoding has ended.
     bool stoprecording(const char *button, DialogDriver &driver);
     bool stoprecording(const char *button);
-    // An encoder script of the given shell lines, in the sources folder.
+    // A script of the given shell lines named name, in the sources folder.
+    QString script(const QString &name, const QString &lines);
     QString encoderscript(const QString &lines);
     bool blockproject(const QString &how, bool blocked);
     bool stillblocked(const QString &how) const;
@@ -689,13 +698,18 @@ bool tst_authoring::stoprecording(const char *button)
     return stoprecording(button, none);
 }
 
+QString tst_authoring::script(const QString &name, const QString &lines)
+{
+    const QString program = path("sources/bin/" + name);
+    if (!QDir().mkpath(path("sources/bin")) || !writefile(program, ("#!/bin/sh\n" + lines + "\n").toUtf8())
+        || !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        QTest::qFail("the script was not written", __FILE__, __LINE__);
+    return program;
+}
+
 QString tst_authoring::encoderscript(const QString &lines)
 {
-    const QString lame = path("sources/bin/lame");
-    if (!QDir().mkpath(path("sources/bin")) || !writefile(lame, ("#!/bin/sh\n" + lines + "\n").toUtf8())
-        || !QFile::setPermissions(lame, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        QTest::qFail("the encoder script was not written", __FILE__, __LINE__);
-    return lame;
+    return script("lame", lines);
 }
 
 bool tst_authoring::closewindow(DialogDriver &driver)
@@ -2084,6 +2098,119 @@ void tst_authoring::pagechangestopsrecording()
     QVERIFY(click("pushButton_22"));
     QVERIFY2(!QFile::exists(material("s1.mp3")), "the dropped capture became an MP3");
     QVERIFY(find<QPushButton>("pushButton_155")->isEnabled());
+}
+
+void tst_authoring::recordlate_data()
+{
+    QTest::addColumn<QString>("capture");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("capture started 0.6 s late") << "" << true << "";
+    QTest::newRow("no sound server") << "exit " + QString::number(captureprotocol::NoServer) << false
+                                     << QStringLiteral("声音服务没有运行，无法录音");
+    QTest::newRow("stopped before the capture runs") << "exec sleep 600" << true << QStringLiteral("没有录到声音");
+}
+
+// The record button says 停止 at once, whenever the capture program starts:
+// one that starts late records without a message, and where the capture
+// cannot record the message comes later, the button idle again.
+void tst_authoring::recordlate()
+{
+    QFETCH(QString, capture);
+    QFETCH(bool, stopped);
+    QFETCH(QString, message);
+    QString program = path("sources/bin/bookmakercapture");
+    if (capture.isEmpty())
+        QVERIFY(QDir().mkpath(path("sources/bin")) && soundcheck::delayedprogram(program, CAPTURE_PROGRAM, 0.6));
+    else
+        program = script("bookmakercapture", capture);
+    QVERIFY(startproject(1, 0));
+    QVERIFY(click("pushButton_23"));
+    window->findChild<MRecord *>()->setprogram(program);
+    QPushButton *record = find<QPushButton>("pushButton_32");
+    QString shown;
+    DialogDriver driver;
+    driver.readmessage(&shown);
+    driver.start();
+    const ThreadGap gap;
+    record->click();
+    QCOMPARE(record->text(), QStringLiteral("停止"));
+    if (stopped && message.isEmpty())
+        QVERIFY2(captured(500), "the recorder captured too little");
+    if (stopped)
+        record->click();
+    QVERIFY2(QTest::qWaitFor([&] { return record->text() == QStringLiteral("录音") && (message.isEmpty() || driver.done()); },
+                             60000),
+             qPrintable("the recording did not end, or its message did not come: " + record->text()));
+    QVERIFY2(gap.longest() < 500, qPrintable(QStringLiteral("the window was held %1 ms").arg(gap.longest())));
+    QCOMPARE(shown, message);
+    QVERIFY2(QFile::exists(material("w1.mp3")) == message.isEmpty(),
+             message.isEmpty() ? "the recording was not kept" : "a recording that failed left an MP3");
+    QVERIFY2(record->isEnabled() == !message.isEmpty(), "the sound buttons do not show the row's sound");
+}
+
+void tst_authoring::lastsamples_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("close") << "close" << "";
+    QTest::newRow("change of material folder") << "folder" << "";
+    QTest::newRow("generation") << "generate" << QStringLiteral("教材已经在素材位置生成");
+}
+
+// A close, a change of material folder or a generation while a stopped
+// recording still waits for its last samples: it keeps what arrived.
+void tst_authoring::lastsamples()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, message);
+    const QString sent = path("sent");
+    // A quarter second of silence in 50 ms pieces, slower than real time,
+    // then nothing more.
+    const QString capture = script("bookmakercapture",
+                                   "printf 'running\\npcm 8000 2 16 signed little\\n'\n"
+                                   "for i in 1 2 3 4 5; do head -c 1600 /dev/zero; sleep 0.1; done\n"
+                                   ": > '" + sent + "'\nexec sleep 600");
+    QVERIFY(startproject(1, 0));
+    QVERIFY(click("pushButton_23"));
+    window->findChild<MRecord *>()->setprogram(capture);
+    QVERIFY(click("pushButton_32"));
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(sent), "the capture sent no samples", 10000);
+    QVERIFY(click("pushButton_32"));
+    QCOMPARE(find<QPushButton>("pushButton_32")->text(), QStringLiteral("转换中"));
+    QString shown;
+    DialogDriver driver;
+    if (!message.isEmpty())
+        driver.readmessage(&shown);
+    if (how == "close") {
+        QVERIFY(closewindow(driver));
+    } else if (how == "folder") {
+        QVERIFY(click("pushButton_28"));
+        answerchooser(driver, QString());
+        QVERIFY(run("pushButton_genggaisucai", driver));
+    } else {
+        QVERIFY(run("pushButton_wancheng_4", driver));
+    }
+    QVERIFY2(soundcheck::seconds(material("w1.mp3")) > 0, "the recording still being read was lost");
+    QCOMPARE(shown, message);
+}
+
+// A sound copied into the material folder after its row was chosen is not
+// recorded over, and the row shows it.
+void tst_authoring::copiedsound()
+{
+    QVERIFY(startproject(1, 0));
+    QVERIFY(click("pushButton_23"));
+    QVERIFY2(find<QPushButton>("pushButton_32")->isEnabled(), "recording is not offered for a row without sound");
+    QVERIFY(QFile::copy(makemp3("tone.mp3"), material("w1.mp3")));
+    QVERIFY(click("pushButton_32"));
+    QCOMPARE(find<QPushButton>("pushButton_32")->text(), QStringLiteral("录音"));
+    QVERIFY2(window->recorder().name().isEmpty(), "a recording started over the copied sound");
+    QVERIFY2(!find<QPushButton>("pushButton_32")->isEnabled() && !find<QPushButton>("pushButton_46")->isEnabled(),
+             "recording or import is still offered for the row");
+    QVERIFY2(find<QPushButton>("pushButton_34")->isEnabled() && find<QPushButton>("pushButton_35")->isEnabled(),
+             "listening and deleting are not offered for the row");
+    QVERIFY2(readall(material("w1.mp3")) == readall(path("sources/tone.mp3")), "the copied sound was changed");
 }
 
 void tst_authoring::missingsound()

@@ -97,15 +97,16 @@ void tst_mrecord::recordandencode()
     QVERIFY2(QFile::exists(recorder.path()), "the raw file is gone after encoding");
 }
 
-// A capture held for 2 s decodes to 2 s, whatever the source had queued
-// before the start.
+// A capture held for 2 s from its first samples decodes to 2 s, whatever
+// the source had queued before.
 void tst_mrecord::heldlength()
 {
     MRecord recorder;
     recorder.setpath(dir->filePath("temp.raw"));
     const QString target = dir->filePath("w1.mp3");
-    QElapsedTimer held;
     QVERIFY2(recorder.start(target), qPrintable(recorder.error()));
+    QVERIFY2(soundcheck::recording(recorder), qPrintable("the capture did not record: " + recorder.error()));
+    QElapsedTimer held;
     held.start();
     QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 2000, 5000);
     QVERIFY2(soundcheck::stopped(recorder), qPrintable(recorder.error()));
@@ -331,6 +332,7 @@ void tst_mrecord::formatline_data()
     QTest::newRow("unknown byte order") << QByteArray("pcm 8000 2 16 signed middle\n") << false;
     QTest::newRow("a field more") << QByteArray("pcm 8000 2 16 signed little 1\n") << false;
     QTest::newRow("noise") << soundcheck::noise(64) << false;
+    QTest::newRow("the line that tells the capture runs") << captureprotocol::runningline() << false;
 }
 
 // The capture process's format line gives the format back; any other line

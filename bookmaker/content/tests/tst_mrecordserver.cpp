@@ -1,8 +1,10 @@
+#include "checkreturn.h"
 #include "companionprocess.h"
 #include "mrecord.h"
 #include "mythread.h"
 #include "privateserver.h"
 #include "soundcheck.h"
+#include "threadgap.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -14,17 +16,22 @@
 #include <signal.h>
 
 namespace {
-// Bounds that only a press held until the server answers exceeds: an
-// answering server lets a capture start in tens of milliseconds, and a
-// stalled one is given up on after 0.3 s.
+// Bounds that only a thread held until the server answers exceeds: a press
+// returns at once, and a capture process tells how it starts through events.
 const qint64 PressBound = 500;
+// A message about the server comes within this of the capture program's
+// start.
+const qint64 MessageBound = 2000;
 const int CaptureWait = 10000;
 // A stalled server is resumed after this at the latest, so that a press held
 // until it answers fails the test instead of hanging it.
-const std::chrono::seconds StallBound(10);
+const std::chrono::seconds StallBound(30);
 const QString NoDevice = QStringLiteral("没有可以录音的设备");
 const QString NotAnswering = QStringLiteral("声音服务没有响应，无法录音");
 const QString NoServer = QStringLiteral("声音服务没有运行，无法录音");
+// How long a capture program is held back, as a busy machine starts it late,
+// by the wrapper started in its place.
+const double LateStart = 1.5;
 // The argument that makes this program the parent of a capture process.
 const QString ParentMode = QStringLiteral("-captureparent");
 
@@ -38,10 +45,11 @@ bool ended(qint64 pid)
 
 // The recorder against a sound server of the test's own that is restarted
 // between two recordings or during one, is absent, has no input or stalls
-// (SIGSTOP) at a press or at a stop, or whose source sends 2 s pieces: no
-// press holds the thread for long, one that cannot record says why, the
-// first press after the server answers records a sound that encodes, and a
-// recording holds the time it was held.
+// (SIGSTOP) at a press or at a stop, or whose source sends 2 s pieces, with
+// the capture program started at once or late: no press holds the thread
+// for long, one that cannot record says why, the first press after the
+// server answers records a sound that encodes, and a recording holds the
+// time it was held from the capture's start.
 class tst_MRecordServer : public QObject
 {
     Q_OBJECT
@@ -54,6 +62,10 @@ private slots:
     void answerslater_data();
     void answerslater();
     void noinput();
+    void startslate_data();
+    void startslate();
+    void startslatestalled();
+    void stoppedbeforestart();
     void heldlength_data();
     void heldlength();
     void stalledatstop_data();
@@ -67,6 +79,16 @@ private:
     // Presses start, records a second, stops and encodes; empty when all of
     // it worked, else what did not.
     QString records(MRecord &recorder, const QString &name);
+    // Presses start for name and waits for the capture to end unstopped: its
+    // message, else what went wrong. The time from the press to the end goes
+    // into said.
+    QString refused(MRecord &recorder, const QString &name, qint64 &said);
+    // Has the recorder start its capture program seconds late, through a
+    // wrapper; whether the wrapper was written.
+    bool delay(MRecord &recorder, double seconds);
+    // Presses start for w1.mp3 with the capture program started seconds late;
+    // whether the program then started with no message.
+    bool startlate(MRecord &recorder, double seconds);
     // Encodes the capture into mp3; whether the encoder succeeded.
     static bool encode(const MRecord &recorder, const QString &mp3);
 
@@ -150,6 +172,39 @@ void tst_MRecordServer::killedwhilerecording()
     QVERIFY2(later.isEmpty(), qPrintable("once the server was back " + later));
 }
 
+QString tst_MRecordServer::refused(MRecord &recorder, const QString &name, qint64 &said)
+{
+    QSignalSpy finished(&recorder, &MRecord::finished);
+    QElapsedTimer timer;
+    timer.start();
+    if (!recorder.start(server->filePath(name)))
+        return QStringLiteral("the press was refused at once: ") + recorder.error();
+    if (!finished.wait(CaptureWait))
+        return QStringLiteral("the capture did not end");
+    said = timer.elapsed();
+    return finished.constFirst().constFirst().toBool() ? QStringLiteral("a capture ended unstopped") : recorder.error();
+}
+
+bool tst_MRecordServer::delay(MRecord &recorder, double seconds)
+{
+    const QString wrapper = server->filePath(QStringLiteral("bookmakercapture"));
+    recorder.setprogram(wrapper);
+    return soundcheck::delayedprogram(wrapper, QStringLiteral(CAPTURE_PROGRAM), seconds);
+}
+
+bool tst_MRecordServer::startlate(MRecord &recorder, double seconds)
+{
+    QVERIFY_RETURN(delay(recorder, seconds), "the wrapper was not written");
+    const QString up = server->filePath(QStringLiteral("bookmakercapture.up"));
+    QSignalSpy finished(&recorder, &MRecord::finished);
+    const bool started = recorder.start(server->filePath(QStringLiteral("w1.mp3")));
+    QVERIFY_RETURN(started, qPrintable("the press was refused: " + recorder.error()));
+    QVERIFY_RETURN(QTest::qWaitFor([&] { return QFile::exists(up) || !finished.isEmpty(); }, CaptureWait),
+                   "the capture program did not start");
+    QVERIFY_RETURN(finished.isEmpty(), qPrintable("a message came before the capture program started: " + recorder.error()));
+    return true;
+}
+
 bool tst_MRecordServer::encode(const MRecord &recorder, const QString &mp3)
 {
     MyThread encoder;
@@ -181,19 +236,20 @@ void tst_MRecordServer::answerslater()
         if (pressed.wait_for(StallBound) == std::future_status::timeout)
             server->resume();
     });
-    qint64 held = 0;
+    const ThreadGap gap;
     QStringList refusals;
-    bool started = false;
-    for (int i = 0; i < presses && !started && held < PressBound; ++i) {
-        started = press(recorder, QStringLiteral("w1.mp3"), held);
-        refusals << recorder.error();
+    qint64 latest = 0;
+    for (int i = 0; i < presses; ++i) {
+        qint64 said = 0;
+        refusals << refused(recorder, QStringLiteral("w1.mp3"), said);
+        latest = qMax(latest, said);
     }
     returned.set_value();
     watchdog.wait();
-    QVERIFY2(held < PressBound, qPrintable(QStringLiteral("the press held the thread %1 ms").arg(held)));
-    QVERIFY2(!started, "a capture started before the server answered");
+    QVERIFY2(gap.longest() < PressBound, qPrintable(QStringLiteral("the thread was held %1 ms").arg(gap.longest())));
     QCOMPARE(refusals, QStringList(QVector<QString>(presses, refusal).toList()));
-    QVERIFY2(stalled ? server->resume() : server->start(), "the sound server did not answer");
+    QVERIFY2(latest < MessageBound, qPrintable(QStringLiteral("the message came %1 ms after its press").arg(latest)));
+    QVERIFY2((stalled ? server->resume() : server->start()) && server->answers(), "the sound server did not answer");
     const QString later = records(recorder, QStringLiteral("w2.mp3"));
     QVERIFY2(later.isEmpty(), qPrintable("once the server answered " + later));
 }
@@ -203,9 +259,78 @@ void tst_MRecordServer::noinput()
     QVERIFY2(server->start("none"), "the sound server did not start");
     MRecord recorder;
     recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
-    qint64 held = 0;
-    QVERIFY2(!press(recorder, QStringLiteral("w1.mp3"), held), "a capture started without an input");
-    QCOMPARE(recorder.error(), NoDevice);
+    qint64 said = 0;
+    QCOMPARE(refused(recorder, QStringLiteral("w1.mp3"), said), NoDevice);
+}
+
+void tst_MRecordServer::startslate_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("0.6 s") << 0.6;
+    QTest::newRow("1.5 s") << LateStart;
+}
+
+// A capture program that a busy machine starts late: no message, and the MP3
+// holds the tone of a source that sends 2 s pieces from the capture's first
+// samples to the stop, neither less nor the time before.
+void tst_MRecordServer::startslate()
+{
+    QFETCH(double, seconds);
+    QVERIFY2(server->start("sine"), "the sound server did not start");
+    MRecord recorder;
+    recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
+    const ThreadGap gap;
+    QSignalSpy finished(&recorder, &MRecord::finished);
+    QVERIFY(startlate(recorder, seconds));
+    QVERIFY2(soundcheck::recording(recorder), qPrintable("the capture did not record: " + recorder.error()));
+    QElapsedTimer held;
+    held.start();
+    QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 1500 || !finished.isEmpty(), CaptureWait);
+    QVERIFY2(finished.isEmpty(), qPrintable("the recording ended before its stop: " + recorder.error()));
+    const double lasted = held.elapsed() / 1000.0;
+    QVERIFY2(soundcheck::stopped(recorder), qPrintable(recorder.error()));
+    QVERIFY2(gap.longest() < PressBound, qPrintable(QStringLiteral("the thread was held %1 ms").arg(gap.longest())));
+    const QString mp3 = server->filePath(QStringLiteral("w1.mp3"));
+    QVERIFY2(encode(recorder, mp3), "the encoder failed");
+    const double lasts = soundcheck::seconds(mp3);
+    const double sound = soundcheck::soundseconds(mp3);
+    QVERIFY2(qAbs(lasts - lasted) <= 0.2 && qAbs(sound - lasted) <= 0.2,
+             qPrintable(QStringLiteral("held %1 s from the first samples: the MP3 lasts %2 s, with %3 s of tone")
+                            .arg(lasted).arg(lasts).arg(sound)));
+}
+
+// A capture program started late against a stalled server: the message
+// times the server alone, from the program's start.
+void tst_MRecordServer::startslatestalled()
+{
+    QVERIFY2(server->start() && server->pause(), "the sound server did not start stopped");
+    MRecord recorder;
+    recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
+    const ThreadGap gap;
+    QSignalSpy finished(&recorder, &MRecord::finished);
+    const bool started = startlate(recorder, LateStart);
+    QElapsedTimer up;
+    up.start();
+    QVERIFY(started);
+    QVERIFY2(finished.wait(CaptureWait), "the capture waits for ever");
+    QVERIFY2(up.elapsed() < MessageBound,
+             qPrintable(QStringLiteral("the message came %1 ms after the program's start").arg(up.elapsed())));
+    QCOMPARE(recorder.error(), NotAnswering);
+    QVERIFY2(gap.longest() < PressBound, qPrintable(QStringLiteral("the thread was held %1 ms").arg(gap.longest())));
+}
+
+// 停止 before the capture program has started: a recording of nothing.
+void tst_MRecordServer::stoppedbeforestart()
+{
+    QVERIFY2(server->start(), "the sound server did not start");
+    MRecord recorder;
+    recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
+    QVERIFY2(delay(recorder, LateStart), "the wrapper was not written");
+    const bool started = recorder.start(server->filePath(QStringLiteral("w1.mp3")));
+    QVERIFY2(started, qPrintable("the press was refused: " + recorder.error()));
+    QVERIFY2(!soundcheck::stopped(recorder), "a capture stopped before it started was offered for encoding");
+    QCOMPARE(recorder.error(), QStringLiteral("没有录到声音"));
+    QVERIFY2(recorder.name().isEmpty(), "the stopped capture still records");
 }
 
 void tst_MRecordServer::heldlength_data()
@@ -226,6 +351,7 @@ void tst_MRecordServer::heldlength()
     recorder.setpath(server->filePath(QStringLiteral("temp.raw")));
     const QString mp3 = server->filePath(QStringLiteral("w1.mp3"));
     QVERIFY2(recorder.start(mp3), qPrintable(recorder.error()));
+    QVERIFY2(soundcheck::recording(recorder), qPrintable("the capture did not record: " + recorder.error()));
     QElapsedTimer held;
     held.start();
     QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= ms, ms + CaptureWait);
