@@ -87,10 +87,11 @@ Phonon::MediaObject *SoundBackend::makemedia(int id)
 {
     auto *made = new Phonon::MediaObject(this);
     const QByteArray sound = ' ' + QByteArray::number(id) + ' ';
-    connect(made, &Phonon::MediaObject::stateChanged, this, [made, sound](Phonon::State newstate, Phonon::State oldstate) {
-        tell(soundprotocol::State + sound + QByteArray::number(newstate) + ' ' + QByteArray::number(oldstate) + ' '
-             + QByteArray::number(made->totalTime()));
-    });
+    connect(made, &Phonon::MediaObject::stateChanged, this,
+            [made, sound](Phonon::State newstate, Phonon::State oldstate) {
+                tell(soundprotocol::State + sound + QByteArray::number(newstate) + ' ' + QByteArray::number(oldstate)
+                     + ' ' + QByteArray::number(made->totalTime()));
+            });
     connect(made, &Phonon::MediaObject::totalTimeChanged, this,
             [sound](qint64 length) { tell(soundprotocol::Length + sound + QByteArray::number(length)); });
     connect(made, &Phonon::MediaObject::finished, this,
