@@ -24,18 +24,20 @@ const qint64 EndSlack = 2000;
 //     server or failed: the next sound starts one), started, up.
 //   The commands: one sent and not answered yet (sent), and the next
 //     (next), which the latest call replaces.
-//   The sound: none, asked for (sound, asked), ended unplayed, playing (due).
+//   The sound: none, asked for (sound, asked), playing (started, length).
 // A stall shows only as time going by: the command sent must be answered,
 // and the sound asked for must play or end, within AskWait; a sound playing
-// must end by its due time. Past any of these the server holds the process: it
-// is killed, so that nothing asked of it is ever heard, the sound is
-// reported as ended, and a new process waits for the server on its own.
+// must end within its length and EndSlack, its length counted as 0 while
+// the back end does not know it. Past any of these the server holds the
+// process: it is killed, so that nothing asked of it is ever heard, the sound
+// is reported as ended, and a new process waits for the server on its own.
 MPlay::MPlay(QObject *parent)
     : QObject(parent)
     , process(new SoundProcess(this))
 {
     connect(process, &SoundProcess::answered, this, &MPlay::answered);
     connect(process, &SoundProcess::stateChanged, this, &MPlay::stateChanged);
+    connect(process, &SoundProcess::lengthChanged, this, &MPlay::lengthChanged);
     connect(process, &SoundProcess::finished, this, &MPlay::finished);
     connect(process, &SoundProcess::gone, this, &MPlay::gone);
     deadline.setSingleShot(true);
@@ -116,6 +118,11 @@ void MPlay::playfile(const QString &path)
     setsource(path);
 }
 
+void MPlay::setprogram(const QString &path, const QStringList &arguments)
+{
+    process->setprogram(path, arguments);
+}
+
 // Without the player program, every sound ends unheard.
 void MPlay::setsource(const QString &path)
 {
@@ -136,8 +143,8 @@ void MPlay::setsource(const QString &path)
 void MPlay::drop()
 {
     sound = 0;
-    progress = Progress::Asked;
-    due = 0;
+    started = 0;
+    length = 0;
     unreported = false;
 }
 
@@ -162,30 +169,40 @@ void MPlay::answered()
     sendnext();
 }
 
-void MPlay::stateChanged(Phonon::State newstate, Phonon::State oldstate, int id, qint64 length)
+bool MPlay::isasked(int id) const
 {
-    if (id != sound)
+    return sound && id == sound;
+}
+
+void MPlay::stateChanged(Phonon::State newstate, Phonon::State oldstate, int id, qint64 told)
+{
+    if (!isasked(id))
         return;
-    if (newstate == Phonon::PlayingState) {
-        progress = Progress::Playing;
-        due = length > 0 ? soundprotocol::now() + length + EndSlack : 0;
+    lengthChanged(id, told);
+    if (newstate == Phonon::PlayingState && !started) {
+        started = soundprotocol::now();
         settle();
     } else if (newstate == Phonon::PausedState && oldstate == Phonon::PlayingState) {
         endsound(true);
     }
 }
 
-// Bytes that are no sound end at once with a length of 0, or before they play.
-void MPlay::finished(int id, qint64 length)
+void MPlay::lengthChanged(int id, qint64 told)
 {
-    if (id != sound)
+    if (!isasked(id) || told <= 0)
         return;
-    if (progress == Progress::Playing) {
-        endsound(length > 0);
-    } else {
-        progress = Progress::Unplayed;
-        settle();
-    }
+    length = told;
+    settle();
+}
+
+// The back end cannot play a sound that ends before it plays, or with a
+// length of 0.
+void MPlay::finished(int id, qint64 told)
+{
+    if (!isasked(id))
+        return;
+    lengthChanged(id, told);
+    endsound(started && length > 0);
 }
 
 void MPlay::gone()
@@ -193,7 +210,7 @@ void MPlay::gone()
     sent = 0;
     next.clear();
     if (sound)
-        endsound(progress != Progress::Unplayed);
+        endsound(true);
 }
 
 // Reported once the call under way has returned.
@@ -212,10 +229,10 @@ void MPlay::settle()
     qint64 first = std::numeric_limits<qint64>::max();
     if (sent)
         first = sent + soundprotocol::AskWait.count();
-    if (sound && progress == Progress::Asked)
+    if (sound && !started)
         first = std::min(first, asked + soundprotocol::AskWait.count());
-    if (due)
-        first = std::min(first, due);
+    if (sound && started)
+        first = std::min(first, started + length + EndSlack);
     if (first == std::numeric_limits<qint64>::max()) {
         deadline.stop();
         return;

@@ -14,7 +14,9 @@ class SoundProcess;
 // Plays whole sound files handed over in memory, chosen by their index in a list.
 // playstopped() is emitted once for every sound that plays to its end, and
 // for one that ends unheard because the sound server does not answer;
-// stop(), pause() and replacing the sound emit nothing. The sound back end
+// stop(), pause(), replacing the sound and a sound that cannot be played
+// emit nothing. A sound playing ends two seconds past its length at the
+// latest, however the server fares. The sound back end
 // runs in a process of its own, started once a window of the program has
 // shown or at the first sound, so that a stalled server never holds the
 // program: a sound asked for while the server does not answer ends unheard
@@ -34,6 +36,9 @@ public:
     void stop();
     void pause();
     void playfile(const QString &path);
+    // For tests: the player's process is that program, run with those
+    // arguments, instead of soundplayer.
+    void setprogram(const QString &path, const QStringList &arguments = QStringList());
 
 signals:
     void playstopped();
@@ -52,8 +57,11 @@ private:
     void command(const QByteArray &line);
     void sendnext();
     void answered();
-    void stateChanged(Phonon::State newstate, Phonon::State oldstate, int sound, qint64 length);
-    void finished(int sound, qint64 length);
+    // Whether the sound numbered id is the one asked for and not over.
+    bool isasked(int id) const;
+    void stateChanged(Phonon::State newstate, Phonon::State oldstate, int sound, qint64 told);
+    void lengthChanged(int sound, qint64 told);
+    void finished(int sound, qint64 told);
     void gone();
     // The sound asked for is over; reported as ended when reported is set.
     void endsound(bool reported);
@@ -70,19 +78,15 @@ private:
     QString current;
     // Files written so far, naming the next.
     int written = 0;
-    // How far the sound asked for has come: the back end may end it
-    // without playing it (a broken sound, or the end of the one it
-    // replaced, which can come after it was set), and play it after all.
-    enum class Progress { Asked, Unplayed, Playing };
-
     // Sounds asked for so far, numbering the next; the one asked for and
-    // not over yet (0 for none), since when, how far it has come, and when
-    // it is due to have ended (0 while not known).
+    // not over yet (0 for none), since when, since when it has played (0
+    // while it has not), and its length as the back end told it (0 while
+    // not known).
     int numbered = 0;
     int sound = 0;
     qint64 asked = 0;
-    Progress progress = Progress::Asked;
-    qint64 due = 0;
+    qint64 started = 0;
+    qint64 length = 0;
     // The command sent and not answered yet, since when (0 for none), and
     // the one to send after it.
     qint64 sent = 0;

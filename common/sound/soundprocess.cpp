@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <utility>
+
 namespace {
 const char Program[] = "soundplayer";
 const char PulseAudioOff[] = "PHONON_PULSEAUDIO_DISABLE";
@@ -15,6 +17,7 @@ const int KillWait = 2000;
 
 SoundProcess::SoundProcess(QObject *parent)
     : QObject(parent)
+    , program(CompanionProcess::find(QString::fromLatin1(Program), QStringLiteral(SOUNDPLAYER)))
 {
     qRegisterMetaType<Phonon::State>();
 }
@@ -32,9 +35,12 @@ SoundProcess::~SoundProcess()
 bool SoundProcess::start()
 {
     kill();
-    const QString path = CompanionProcess::find(QString::fromLatin1(Program), QStringLiteral(SOUNDPLAYER));
-    if (!QFileInfo(path).isExecutable())
+    if (!QFileInfo(program).isExecutable()) {
+        static bool told = false;
+        if (!std::exchange(told, true))
+            qWarning("No sound plays: the sound player's program %s is missing", qPrintable(program));
         return false;
+    }
     process = new CompanionProcess(this);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(PulseAudioOff))
@@ -47,7 +53,7 @@ bool SoundProcess::start()
         if (error == QProcess::FailedToStart)
             ended();
     });
-    process->start(path, QStringList());
+    process->start(program, arguments);
     return true;
 }
 
@@ -64,6 +70,12 @@ void SoundProcess::kill()
     process = nullptr;
     backendup = false;
     last = Phonon::StoppedState;
+}
+
+void SoundProcess::setprogram(const QString &path, const QStringList &arguments)
+{
+    program = path;
+    this->arguments = arguments;
 }
 
 bool SoundProcess::isrunning() const
@@ -105,6 +117,8 @@ void SoundProcess::told(const QByteArray &line)
         const Phonon::State oldstate = Phonon::State(words.at(3).toInt());
         last = Phonon::State(words.at(2).toInt());
         emit stateChanged(last, oldstate, words.at(1).toInt(), words.at(4).toLongLong());
+    } else if (name == soundprotocol::Length && words.size() == 3) {
+        emit lengthChanged(words.at(1).toInt(), words.at(2).toLongLong());
     } else if (name == soundprotocol::Finished && words.size() == 3) {
         emit finished(words.at(1).toInt(), words.at(2).toLongLong());
     }

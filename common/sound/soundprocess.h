@@ -2,6 +2,7 @@
 #define SOUNDPROCESS_H
 
 #include <QObject>
+#include <QStringList>
 
 #include <phonon/phononnamespace.h>
 
@@ -19,7 +20,10 @@ public:
     explicit SoundProcess(QObject *parent = nullptr);
     ~SoundProcess() override;
 
-    // Starts a process; false where the program is missing.
+    // The program to run instead of soundplayer, with its arguments.
+    void setprogram(const QString &path, const QStringList &arguments);
+    // Starts a process; false where the program is missing, which the
+    // first time in a run is told on standard error.
     bool start();
     // Kills the process: what it plays ends at once.
     void kill();
@@ -35,6 +39,7 @@ signals:
     // The process has carried out the oldest command not answered yet.
     void answered();
     void stateChanged(Phonon::State newstate, Phonon::State oldstate, int sound, qint64 length);
+    void lengthChanged(int sound, qint64 length);
     void finished(int sound, qint64 length);
     // The process has ended by itself: it found no server, or failed.
     void gone();
@@ -44,6 +49,8 @@ private:
     void told(const QByteArray &line);
     void ended();
 
+    QString program;
+    QStringList arguments;
     QProcess *process = nullptr;
     bool backendup = false;
     Phonon::State last = Phonon::StoppedState;

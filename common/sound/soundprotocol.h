@@ -17,10 +17,14 @@
 //   up                            the back end is made
 //   none                          no sound server answers; the process ends
 //   ok                            a command has been carried out, in order
-//   state <sound> <new> <old> <length>   the media's state changed while
-//                                 sound was the last one set (Phonon::State
-//                                 values, the length in milliseconds)
+//   state <sound> <new> <old> <length>   the state of that sound's media
+//                                 changed (Phonon::State values, the length
+//                                 in milliseconds, 0 or less while not known)
+//   length <sound> <length>       that sound's length became known or changed
 //   finished <sound> <length>     that sound has played to its end
+// Each sound plays on a media of its own, so a line names the sound it is
+// about, also when it comes after a later sound was set: a replaced sound's
+// late end or pause names the replaced sound.
 namespace soundprotocol {
 
 const char Play[] = "play";
@@ -30,6 +34,7 @@ const char Up[] = "up";
 const char None[] = "none";
 const char Ok[] = "ok";
 const char State[] = "state";
+const char Length[] = "length";
 const char Finished[] = "finished";
 
 // How long a sound asked for may wait for the process to start playing it,

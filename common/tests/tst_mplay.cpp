@@ -1,6 +1,7 @@
 #include "checkreturn.h"
 #include "mplay.h"
 #include "soundprocess.h"
+#include "steadyms.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,34 @@ bool atrest(const MPlay &player, const QSignalSpy &ends, int count)
     return true;
 }
 
+// The sound of the latest state the process told.
+int lastsound(const QSignalSpy &changes)
+{
+    return changes.isEmpty() ? 0 : changes.last().at(2).toInt();
+}
+
+// Waits for the one report of the sound that has just begun to play, which
+// is to come no sooner than length ms.
+bool endsonce(QSignalSpy &stopped, int length)
+{
+    const double started = steadyms();
+    QVERIFY_RETURN(stopped.wait(endwait), "a sound that played and never ended was not reported as ended");
+    const double ended = steadyms() - started;
+    QVERIFY_RETURN(ended >= length,
+                   qPrintable(QString("the sound of %1 ms ended %2 ms after it played").arg(length).arg(ended)));
+    QCoreApplication::processEvents();
+    QVERIFY_RETURN(stopped.count() == 1, qPrintable(QString("the sound reported %1 ends").arg(stopped.count())));
+    return true;
+}
+
+// Messages of this process, gathered while a test sets the handler.
+QStringList messages;
+
+void gather(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    messages << message;
+}
+
 bool playing(const MPlay &player)
 {
     const SoundProcess *media = backend(player);
@@ -81,6 +110,11 @@ private slots:
     void quickreplace();
     void childenvironment_data();
     void childenvironment();
+    void replacedsoundtellslate_data();
+    void replacedsoundtellslate();
+    void playingendsbydeadline_data();
+    void playingendsbydeadline();
+    void missingprocess();
 
 private:
     QString makemp3(const QString &name, double seconds, int frequency);
@@ -388,6 +422,82 @@ void tst_MPlay::childenvironment()
     QVERIFY2(child.waitForFinished(endwait), "the child process did not end");
     const QByteArray got = child.readAllStandardOutput();
     QVERIFY2(got == seen, qPrintable(QString("the child process saw %1=%2, not %3").arg(PulseAudioOff, got, seen)));
+}
+
+void tst_MPlay::replacedsoundtellslate_data()
+{
+    QTest::addColumn<QString>("late");
+    QTest::newRow("end") << QStringLiteral("finished $old 6000");
+    QTest::newRow("pause from playing") << QStringLiteral("state $old 4 2 6000");
+}
+
+// What the process tells of a replaced sound after the next was asked for
+// names the replaced one: it neither ends nor reports the next, which plays
+// until its own end, here the deadline past its length.
+void tst_MPlay::replacedsoundtellslate()
+{
+    QFETCH(QString, late);
+    const int length = 1000;
+    MPlay player;
+    player.setprogram(QStringLiteral(SCRIPTEDPLAYER),
+                      {QStringLiteral("state $new 2 3 6000"), late + QStringLiteral(";state $new 2 3 %1").arg(length)});
+    player.addsound("first");
+    player.addsound("second");
+    QSignalSpy stopped(&player, &MPlay::playstopped);
+    QSignalSpy changes(backend(player), &SoundProcess::stateChanged);
+    player.playindex(0);
+    QVERIFY2(changes.wait(endwait), "the first sound did not play");
+    const int first = lastsound(changes);
+    player.playindex(1);
+    QVERIFY2(QTest::qWaitFor([&] { return lastsound(changes) != first; }, endwait), "the second sound did not play");
+    QVERIFY(endsonce(stopped, length));
+}
+
+void tst_MPlay::playingendsbydeadline_data()
+{
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("length");
+    QTest::newRow("length known") << QStringLiteral("state $new 2 3 500") << 500;
+    QTest::newRow("length not known") << QStringLiteral("state $new 2 3 -1") << 0;
+    QTest::newRow("length known later") << QStringLiteral("state $new 2 3 -1;length $new 3000") << 3000;
+}
+
+// A sound playing that never ends, as one that a server stalled in its
+// middle holds, is reported as ended past its length, also where the back
+// end did not know its length as it started.
+void tst_MPlay::playingendsbydeadline()
+{
+    QFETCH(QString, told);
+    QFETCH(int, length);
+    MPlay player;
+    player.setprogram(QStringLiteral(SCRIPTEDPLAYER), {told});
+    player.addsound("sound");
+    QSignalSpy stopped(&player, &MPlay::playstopped);
+    QSignalSpy changes(backend(player), &SoundProcess::stateChanged);
+    player.playindex(0);
+    QVERIFY2(changes.wait(endwait), "the sound did not play");
+    QVERIFY(endsonce(stopped, length));
+}
+
+// Without its process the player reports every sound as ended at once and
+// says once on standard error what is missing.
+void tst_MPlay::missingprocess()
+{
+    const QString missing = dir->filePath(QStringLiteral("soundplayer"));
+    MPlay player;
+    player.setprogram(missing);
+    player.addsound(bytes(shortsound));
+    QSignalSpy stopped(&player, &MPlay::playstopped);
+    messages.clear();
+    const QtMessageHandler before = qInstallMessageHandler(gather);
+    for (int k = 1; k <= 2; ++k) {
+        player.playindex(0);
+        QVERIFY2(stopped.wait(endwait) || stopped.count() == k, "a sound without the process was not reported");
+    }
+    qInstallMessageHandler(before);
+    const QStringList said = messages.filter(missing);
+    QVERIFY2(said.size() == 1, qPrintable(QString("the missing process was told %1 times: %2")
+                                               .arg(said.size()).arg(messages.join(QLatin1Char('|')))));
 }
 
 QTEST_MAIN(tst_MPlay)

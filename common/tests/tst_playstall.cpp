@@ -44,6 +44,8 @@ private slots:
     void stalledsound();
     void waitingdropped_data();
     void waitingdropped();
+    void longsoundunheard_data();
+    void longsoundunheard();
 
 private:
     QProcessEnvironment environment() const;
@@ -187,6 +189,48 @@ void tst_PlayStall::waitingdropped()
     QVERIFY2(server.resume(), "the sound server could not be resumed");
     player.playindex(0);
     QVERIFY2(stopped.wait(LineWait), "the sound after the stall did not play to its end");
+}
+
+void tst_PlayStall::longsoundunheard_data()
+{
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("server stalled") << false;
+    QTest::newRow("server gone") << true;
+}
+
+// A long sound asked for while the server does not answer, or after it has
+// gone, ends within a second or so too, not at its length: the process looks
+// for the server before it sets a sound.
+void tst_PlayStall::longsoundunheard()
+{
+    QFETCH(bool, gone);
+    // Long enough that the back end, playing into no server faster than
+    // real time, takes far longer to end it.
+    const double seconds = 30;
+    const QString longsound = server.filePath(QStringLiteral("long.mp3"));
+    QVERIFY2(sweepsound::write(longsound, seconds, 300, 1500), "sox and lame did not make the sound");
+    QFile file(longsound);
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the sound could not be read");
+    MPlay player;
+    player.addsound(file.readAll());
+    const SoundProcess *process = player.findChild<SoundProcess *>();
+    QVERIFY2(process, "the player has no process to watch");
+    QSignalSpy stopped(&player, &MPlay::playstopped);
+    player.playindex(0);
+    QVERIFY2(QTest::qWaitFor([process] { return process->state() == Phonon::PlayingState; }, LineWait),
+             "the first sound did not play");
+    player.stop();
+    QVERIFY2(gone ? server.stop() : server.pause(), "the sound server could not be stopped");
+    const double asked = steadyms();
+    player.playindex(0);
+    const bool ended = stopped.wait(StallHold);
+    const double after = steadyms() - asked;
+    QVERIFY2(!gone || server.start(), "the sound server did not start again");
+    QVERIFY2(ended, "the sound asked for without the server never ended");
+    QVERIFY2(after <= UnheardEnd,
+             qPrintable(QStringLiteral("the sound of %1 s asked for without the server ended %2 ms after the ask")
+                            .arg(seconds)
+                            .arg(after)));
 }
 
 QTEST_MAIN(tst_PlayStall)

@@ -47,12 +47,8 @@ void connectoutput(Phonon::MediaObject *media, Phonon::AudioOutput *output, cons
 SoundBackend::SoundBackend(const QString &device, QObject *parent)
     : QObject(parent)
     , device(device)
-    , media(new Phonon::MediaObject(this))
-    , output(new Phonon::AudioOutput(Phonon::MusicCategory, this))
+    , output(outputdevice(device))
 {
-    connect(media, &Phonon::MediaObject::stateChanged, this, &SoundBackend::stateChanged);
-    connect(media, &Phonon::MediaObject::finished, this, &SoundBackend::finished);
-    connectoutput(media, output, outputdevice(device));
 }
 
 void SoundBackend::command(const QByteArray &line)
@@ -61,15 +57,16 @@ void SoundBackend::command(const QByteArray &line)
     const QByteArray &name = words.first();
     if (name == soundprotocol::Play && words.size() == 4)
         play(words.at(1).toInt(), words.at(2).toLongLong(), QUrl::fromEncoded(words.at(3)));
-    else if (name == soundprotocol::Stop)
+    else if (name == soundprotocol::Stop && media)
         media->stop();
-    else if (name == soundprotocol::Pause)
+    else if (name == soundprotocol::Pause && media)
         media->pause();
     tell(soundprotocol::Ok);
 }
 
 // A sound the player has given up on is dropped. A server that has gone
-// ends the process, so that the next sound looks for it afresh.
+// ends the process, so that the next sound looks for it afresh. The sound
+// replaced goes with its media, silent from then on.
 void SoundBackend::play(int id, qint64 asked, const QUrl &url)
 {
     if (soundprotocol::now() - asked > soundprotocol::AskWait.count())
@@ -78,22 +75,29 @@ void SoundBackend::play(int id, qint64 asked, const QUrl &url)
         tell(soundprotocol::None);
         _exit(0);
     }
-    sound = id;
-    media->clear();
+    delete media;
+    media = makemedia(id);
     media->setCurrentSource(Phonon::MediaSource(url));
     media->play();
 }
 
-void SoundBackend::stateChanged(Phonon::State newstate, Phonon::State oldstate)
+// Events of a media object reach the process after it made them, so a
+// media that some later sound shared would tell its changes as that sound's.
+Phonon::MediaObject *SoundBackend::makemedia(int id)
 {
-    tell(QByteArray(soundprotocol::State) + ' ' + QByteArray::number(sound) + ' ' + QByteArray::number(newstate)
-         + ' ' + QByteArray::number(oldstate) + ' ' + QByteArray::number(media->totalTime()));
-}
-
-void SoundBackend::finished()
-{
-    tell(QByteArray(soundprotocol::Finished) + ' ' + QByteArray::number(sound) + ' '
-         + QByteArray::number(media->totalTime()));
+    auto *made = new Phonon::MediaObject(this);
+    const QByteArray sound = ' ' + QByteArray::number(id) + ' ';
+    connect(made, &Phonon::MediaObject::stateChanged, this,
+            [made, sound](Phonon::State newstate, Phonon::State oldstate) {
+                tell(soundprotocol::State + sound + QByteArray::number(newstate) + ' ' + QByteArray::number(oldstate)
+                     + ' ' + QByteArray::number(made->totalTime()));
+            });
+    connect(made, &Phonon::MediaObject::totalTimeChanged, this,
+            [sound](qint64 length) { tell(soundprotocol::Length + sound + QByteArray::number(length)); });
+    connect(made, &Phonon::MediaObject::finished, this,
+            [made, sound] { tell(soundprotocol::Finished + sound + QByteArray::number(made->totalTime())); });
+    connectoutput(made, new Phonon::AudioOutput(Phonon::MusicCategory, made), output);
+    return made;
 }
 
 void SoundBackend::tell(const QByteArray &line)

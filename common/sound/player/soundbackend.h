@@ -5,10 +5,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <phonon/objectdescription.h>
 #include <phonon/phononnamespace.h>
 
 namespace Phonon {
-class AudioOutput;
 class MediaObject;
 }
 
@@ -31,14 +31,13 @@ public:
 
 private:
     void play(int id, qint64 asked, const QUrl &url);
-    void stateChanged(Phonon::State newstate, Phonon::State oldstate);
-    void finished();
+    // A media object of its own for the sound numbered id, whose lines name it.
+    Phonon::MediaObject *makemedia(int id);
 
     QString device;
-    Phonon::MediaObject *media;
-    Phonon::AudioOutput *output;
-    // The sound last set, as the player numbered it.
-    int sound = 0;
+    Phonon::AudioOutputDevice output;
+    // The media of the sound last set; none before the first.
+    Phonon::MediaObject *media = nullptr;
 };
 
 #endif
