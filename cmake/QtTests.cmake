@@ -1,6 +1,8 @@
 # add_qt_test(<name> SOURCES <files...> LIBS <targets...> [SOUND] [TZ <zone>])
 # Builds a QtTest program and registers it with CTest: offscreen platform,
 # a fixed time zone, and with SOUND a private PulseAudio server and the VLC backend.
+# Every such program fails a test on a modal dialog that nothing expects
+# (common/tests/unexpectedboxes.h) instead of waiting on it.
 
 set(PULSE_DIR "${CMAKE_BINARY_DIR}/pulse")
 add_test(NAME pulse_start COMMAND sh "${CMAKE_SOURCE_DIR}/scripts/pulse.sh" start "${PULSE_DIR}")
@@ -14,7 +16,7 @@ function(add_qt_test name)
         set(T_TZ "Asia/Shanghai")
     endif()
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    target_link_libraries(${name} PRIVATE Qt5::Test unexpectedboxes ${T_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen" "TZ=${T_TZ}" "LC_ALL=C.UTF-8")
     if(T_SOUND)

@@ -10,13 +10,16 @@
 class QDialog;
 
 // Drives modal dialogs from a timer: each step waits until a dialog of the
-// named class is the active modal window, then acts on it.
+// named class is the active modal window, then acts on it. A dialog that
+// shows while the first step waits for another class is unexpected.
 class DialogDriver : public QObject
 {
     Q_OBJECT
 
 public:
     using Action = std::function<void(QDialog *)>;
+
+    DialogDriver();
 
     void add(const QString &dialogclass, const Action &action);
     // Steps that click a button of the dialog by object name.
