@@ -4,8 +4,8 @@
 #include <QtTest>
 
 // A test program that meets message boxes, for tst_unexpectedboxes to run:
-// a box nobody expects, one a driver waits for, and one that shows while
-// the driver waits for another dialog.
+// a box nobody expects, one a driver waits for, one that shows before its
+// driver starts, and one that shows while the driver waits for another dialog.
 class BoxedTest : public QObject
 {
     Q_OBJECT
@@ -13,6 +13,7 @@ class BoxedTest : public QObject
 private slots:
     void unexpected();
     void expected();
+    void beforestart();
     void otherexpected();
 };
 
@@ -28,6 +29,14 @@ void BoxedTest::expected()
         mb_Dialog::showtext(nullptr, QStringLiteral("等着的框"), 1.0f, 9);
     });
     QCOMPARE(text, QStringLiteral("等着的框"));
+}
+
+void BoxedTest::beforestart()
+{
+    DialogDriver driver;
+    QString text;
+    driver.readmessage(&text);
+    mb_Dialog::showtext(nullptr, QStringLiteral("驱动还没开始"), 1.0f, 9);
 }
 
 void BoxedTest::otherexpected()

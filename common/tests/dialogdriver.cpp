@@ -18,7 +18,7 @@ const int maxidlepolls = 2000;
 DialogDriver::DialogDriver()
 {
     UnexpectedBoxes::expect(this, [this](const QDialog *dialog) {
-        return !steps.isEmpty() && dialog->metaObject()->className() == steps.first().dialogclass;
+        return started && !steps.isEmpty() && dialog->metaObject()->className() == steps.first().dialogclass;
     });
 }
 
@@ -56,6 +56,7 @@ QString DialogDriver::message(const std::function<void(DialogDriver &)> &act)
 
 void DialogDriver::start()
 {
+    started = true;
     QTimer::singleShot(0, this, &DialogDriver::poll);
 }
 

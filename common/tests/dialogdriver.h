@@ -11,7 +11,8 @@ class QDialog;
 
 // Drives modal dialogs from a timer: each step waits until a dialog of the
 // named class is the active modal window, then acts on it. A dialog that
-// shows while the first step waits for another class is unexpected.
+// shows before start, or while the first step waits for another class, is
+// unexpected.
 class DialogDriver : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ private:
         Action action;
     };
     QList<Step> steps;
+    bool started = false;
     int idlepolls = 0;
 };
 

@@ -23,6 +23,9 @@ void tst_unexpectedboxes::boxes_data()
                                        << "FAIL!  : BoxedTest::unexpected() a mb_Dialog nobody expected showed: "
                                           "没有人等这个框" << 1;
     QTest::newRow("a driver waits for it") << "expected" << "PASS   : BoxedTest::expected()" << 0;
+    QTest::newRow("its driver has not started")
+        << "beforestart" << "FAIL!  : BoxedTest::beforestart() a mb_Dialog nobody expected showed: 驱动还没开始"
+        << 1;
     QTest::newRow("a driver waits for another dialog")
         << "otherexpected"
         << "FAIL!  : BoxedTest::otherexpected() a mb_Dialog nobody expected showed: 等的是另一个框" << 1;
