@@ -25,3 +25,13 @@ function(add_qt_test name)
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
+
+# qt_test_timeout(<name> <seconds>): more time than the 300 s of add_qt_test,
+# for the whole program and for each test function (QtTest's own watchdog),
+# for a test whose work takes minutes on a busy machine.
+function(qt_test_timeout name seconds)
+    get_test_property(${name} ENVIRONMENT env)
+    math(EXPR ms "${seconds} * 1000")
+    list(APPEND env "QTEST_FUNCTION_TIMEOUT=${ms}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${seconds})
+endfunction()
