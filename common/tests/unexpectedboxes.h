@@ -7,9 +7,11 @@
 
 class QDialog;
 
-// Watches the modal dialogs of every test program that add_qt_test builds:
-// one that shows while nothing expects it is closed at once and fails the
-// running test, naming its text, so that no test waits on it for ever.
+// Watches the modal dialogs of every test program that add_qt_test builds,
+// and of the drivers that use DialogDriver: one that shows while nothing
+// expects it is closed at once and fails the running test, naming its text
+// (outside a test, the text goes to standard error), so that no test waits
+// on it for ever.
 class UnexpectedBoxes : public QObject
 {
     Q_OBJECT
