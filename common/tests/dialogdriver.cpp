@@ -1,6 +1,7 @@
 #include "dialogdriver.h"
 
 #include "checkreturn.h"
+#include "unexpectedboxes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,6 +13,13 @@
 namespace {
 // Gives up on a dialog that never shows, so a broken test ends instead of hanging.
 const int maxidlepolls = 2000;
+}
+
+DialogDriver::DialogDriver()
+{
+    UnexpectedBoxes::expect(this, [this](const QDialog *dialog) {
+        return started && !steps.isEmpty() && dialog->metaObject()->className() == steps.first().dialogclass;
+    });
 }
 
 void DialogDriver::add(const QString &dialogclass, const Action &action)
@@ -48,6 +56,7 @@ QString DialogDriver::message(const std::function<void(DialogDriver &)> &act)
 
 void DialogDriver::start()
 {
+    started = true;
     QTimer::singleShot(0, this, &DialogDriver::poll);
 }
 

@@ -10,13 +10,17 @@
 class QDialog;
 
 // Drives modal dialogs from a timer: each step waits until a dialog of the
-// named class is the active modal window, then acts on it.
+// named class is the active modal window, then acts on it. A dialog that
+// shows before start, or while the first step waits for another class, is
+// unexpected.
 class DialogDriver : public QObject
 {
     Q_OBJECT
 
 public:
     using Action = std::function<void(QDialog *)>;
+
+    DialogDriver();
 
     void add(const QString &dialogclass, const Action &action);
     // Steps that click a button of the dialog by object name.
@@ -41,6 +45,7 @@ private:
         Action action;
     };
     QList<Step> steps;
+    bool started = false;
     int idlepolls = 0;
 };
 

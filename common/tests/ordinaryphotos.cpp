@@ -4,14 +4,15 @@
 #include <QProcess>
 
 namespace {
-// Runs program, its output into the file out; whether it ended well.
+// Runs program, its output into the file out; whether it ended well. It takes
+// minutes on a busy machine: the test's own time bounds the wait.
 bool run(const QString &program, const QStringList &arguments, const QString &out = QString())
 {
     QProcess process;
     if (!out.isEmpty())
         process.setStandardOutputFile(out);
     process.start(program, arguments);
-    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
         && process.exitCode() == 0;
 }
 

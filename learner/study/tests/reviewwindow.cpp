@@ -4,6 +4,7 @@
 #include "muser.h"
 #include "studyclock.h"
 #include "testfiles.h"
+#include "unexpectedboxes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -103,6 +104,7 @@ QStringList ReviewWindow::run(const std::function<void()> &action, const QString
         else
             dialog->close();
     });
+    UnexpectedBoxes::expectany(&answer);
     answer.start(5);
     action();
     return shown;

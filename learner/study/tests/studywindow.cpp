@@ -3,6 +3,7 @@
 #include "checkreturn.h"
 #include "dialogdriver.h"
 #include "testfiles.h"
+#include "unexpectedboxes.h"
 #include "widget.h"
 
 #include <QDialog>
@@ -70,11 +71,16 @@ void StudyWindow::shot(const QString &name) const
 
 namespace {
 
+bool ismessage(const QDialog *dialog)
+{
+    return QByteArray(dialog->metaObject()->className()) == "mb_Dialog";
+}
+
 // Answers the program's message box if one is open, and looks again after it.
 void answermessage(const QSharedPointer<QStringList> &texts)
 {
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    if (!dialog || QByteArray(dialog->metaObject()->className()) != "mb_Dialog")
+    if (!dialog || !ismessage(dialog))
         return;
     texts->append(dialog->findChild<QLabel *>(QStringLiteral("label"))->text());
     QTimer::singleShot(0, [texts]() { answermessage(texts); });
@@ -85,6 +91,8 @@ void answermessage(const QSharedPointer<QStringList> &texts)
 
 QStringList StudyWindow::messages(const std::function<void()> &action)
 {
+    QObject answering;
+    UnexpectedBoxes::expect(&answering, ismessage);
     const QSharedPointer<QStringList> texts(new QStringList);
     QTimer::singleShot(0, [texts]() { answermessage(texts); });
     action();
@@ -115,6 +123,8 @@ bool StudyWindow::clickdialog(const char *button, const char *dialogclass,
 
 bool StudyWindow::opensdialog(const char *button)
 {
+    QObject closing;
+    UnexpectedBoxes::expectany(&closing);
     const QSharedPointer<bool> opened(new bool(false));
     QTimer::singleShot(0, [opened]() {
         if (QWidget *dialog = QApplication::activeModalWidget()) {

@@ -13,14 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 // Both programs on one road: the bookmaker makes a textbook with sounds from
@@ -54,18 +52,10 @@ private:
     // the prompt and the message that followed.
     bool answerall(int wrongrow, QString *prompt, QString *message);
 
-    // Closes a dialog no driver answers, so that a broken test ends.
-    void closestrays();
-    // False, with the failure recorded, when a dialog had to be closed that way.
-    bool nostrays() const;
 
     QScopedPointer<Widget> window;
     // The generated textbook's items read through the data core, by meaning.
     QMap<QString, QStringList> itemsbymeaning;
-    QTimer strayguard;
-    QPointer<QDialog> stray;
-    int strayticks = 0;
-    QStringList strays;
 };
 
 namespace {
@@ -82,40 +72,14 @@ const int Groupspage = 7;
 void tst_endtoend::init()
 {
     QFile::remove(testfiles::programsettings());
-    strays.clear();
-    connect(&strayguard, &QTimer::timeout, this, &tst_endtoend::closestrays, Qt::UniqueConnection);
-    strayguard.start(100);
 }
 
 void tst_endtoend::cleanup()
 {
-    strayguard.stop();
     if (window)
         find<QStackedWidget>("stackedWidget")->setCurrentIndex(0);
     window.reset();
     QFile::remove(testfiles::programsettings());
-}
-
-void tst_endtoend::closestrays()
-{
-    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    if (!dialog || dialog != stray) {
-        stray = dialog;
-        strayticks = 0;
-        return;
-    }
-    if (++strayticks < 50)
-        return;
-    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("label"));
-    strays << QString::fromLatin1(dialog->metaObject()->className()) + QLatin1Char(' ')
-            + (label ? label->text() : QString());
-    dialog->close();
-}
-
-bool tst_endtoend::nostrays() const
-{
-    QVERIFY_RETURN(strays.isEmpty(), qPrintable("dialogs nobody answered: " + strays.join(QLatin1String(", "))));
-    return true;
 }
 
 bool tst_endtoend::click(const char *button)
@@ -123,7 +87,7 @@ bool tst_endtoend::click(const char *button)
     auto *target = find<QPushButton>(button);
     QVERIFY_RETURN(target, qPrintable(QStringLiteral("no button ") + QLatin1String(button)));
     target->click();
-    return nostrays();
+    return !QTest::currentTestFailed();
 }
 
 bool tst_endtoend::run(const char *button, DialogDriver &driver)
@@ -170,7 +134,7 @@ bool tst_endtoend::answerall(int wrongrow, QString *prompt, QString *message)
         QTest::keyClick(field, Qt::Key_Return);
     }
     QVERIFY_RETURN(driver.done(), "the hand-in prompt or its message did not show");
-    return nostrays();
+    return true;
 }
 
 void tst_endtoend::learnmadebook_data()
@@ -313,10 +277,9 @@ void tst_endtoend::learnmadebook()
         cycle << r;
     cycle << 0 << 1;
     // A sound that never ends stops the cycle: one generous wait, then the check.
-    const bool ended = QTest::qWaitFor([&]() { return visited.size() >= cycle.size() || !strays.isEmpty(); }, 40000);
+    const bool ended = QTest::qWaitFor([&]() { return visited.size() >= cycle.size() || QTest::currentTestFailed(); }, 40000);
     disconnect(watch);
     QVERIFY2(ended, qPrintable(QString("the cycle stopped after %1 rows").arg(visited.size())));
-    QVERIFY(nostrays());
     QCOMPARE(visited, cycle);
     QCOMPARE(page(), Learnpage);
     for (int v = 0; v < visited.size(); ++v) {
