@@ -490,28 +490,31 @@ QVector<Picture> padded(const char *route, const PictureLimits &limits, qint64 b
             return largest([=](int n) { return testpictures::markedjpeg(make(n), bytes, marker); }, 1, 1, maxscans, used);
         };
     };
+    const int grayside = sidewithin(limits, 1);
     const auto refinements = [=](int n) { return dcrefinements(width, height, Progressive | Full, n); };
     const auto shared = [=](int n) { return sharedids(sharedside, n); };
     const QByteArray restarts = testpictures::emptyrestarts();
     const QByteArray tem("\xFF\x01", 2);
+    const QByteArray gray = "gray " + QByteArray::number(grayside);
     return {
         {"4:4:4 " + size.toLatin1() + ", DC refinements behind empty DRI segments" + to, Crafted, behind(restarts, refinements)},
         {"4:4:4 " + size.toLatin1() + ", DC refinements behind TEM markers" + to, Crafted, behind(tem, refinements)},
         {"repeated ids " + QByteArray::number(sharedside) + ", DC refinements behind empty DRI segments" + to, Crafted,
          behind(restarts, shared)},
+        {gray + ", full refinements behind TEM markers" + to, Crafted,
+         behind(tem, [=](int n) { return grayrefinements(grayside, n); })},
+        {gray + ", scans behind TEM markers" + to, Crafted, behind(tem, [=](int n) { return grayscans(grayside, n); })},
     };
 }
 
 // The pictures made to cost the most within the bounds a picture a user
 // picks has beyond those of the other routes: markers of no segment to its
-// bytes cap, alone and after the scans that cost the most within its work
-// budget, and 64 KiB comments to its cap on them beside its coefficient cap.
+// bytes cap, and 64 KiB comments to its cap on DC refinements at its budget
+// and beside its coefficient cap.
 QVector<Picture> chosenonly()
 {
     const PictureLimits limits = ChosenPictureLimits;
-    const auto marked = [limits](const QByteArray &bytes) { return testpictures::markedjpeg(bytes, limits.bytes); };
     const auto scans = [limits](const std::function<QByteArray(int)> &make) { return scansatbudget(make, limits); };
-    const int grayside = sidewithin(limits, 1);
     // Comments of 64 KiB beside the JFIF or Adobe segment, to the cap.
     const auto commented = [limits](const QByteArray &bytes) {
         return testpictures::commentedjpeg(bytes, limits.segments - 1, 65533);
@@ -523,11 +526,8 @@ QVector<Picture> chosenonly()
          [=] { return scans([=](int n) { return commented(dcrefinements(8192, 6144, Progressive | Full, n)); }); }},
         {"CMYK 6144x6144, DC refinements and 64 KiB comments at the chosen budget", Crafted,
          [=] { return scans([=](int n) { return commented(dcrefinements(6144, 6144, Progressive | Cmyk, n)); }); }},
-        {"markers to the chosen bytes cap", Crafted, [=] { return marked(testpictures::manyscansjpeg(1, 64)); }},
-        {"gray full refinements at the chosen budget, markers to its bytes cap", Crafted,
-         [=] { return marked(scans([=](int n) { return grayrefinements(grayside, n); })); }},
-        {"gray scans at the chosen budget, markers to its bytes cap", Crafted,
-         [=] { return marked(scans([=](int n) { return grayscans(grayside, n); })); }},
+        {"markers to the chosen bytes cap", Crafted,
+         [=] { return testpictures::markedjpeg(testpictures::manyscansjpeg(1, 64), limits.bytes); }},
         // Comments beside its JFIF segment.
         {"64 KiB comments to the chosen cap, coefficients to theirs", Crafted, [=] {
              return testpictures::commentedjpeg(testpictures::progressivebomb(sidewithin(limits, 1.5)),
