@@ -168,11 +168,15 @@ QByteArray dcrefinementsjpeg(int scans, int comments)
     return commentedjpeg(picture, comments, 65533);
 }
 
-QByteArray markedjpeg(const QByteArray &jpeg, qint64 bytes)
+QByteArray emptyrestarts()
+{
+    return QByteArray::fromHex("ffdd00040000");
+}
+
+QByteArray markedjpeg(const QByteArray &jpeg, qint64 bytes, const QByteArray &marker)
 {
     const qint64 marks = bytes - jpeg.size();
-    // A lone FF first is a fill byte.
-    return jpeg.left(2) + QByteArray(int(marks % 2), '\xFF') + QByteArray("\xFF\x01", 2).repeated(int(marks / 2))
+    return jpeg.left(2) + QByteArray(int(marks % marker.size()), '\xFF') + marker.repeated(int(marks / marker.size()))
         + jpeg.mid(2);
 }
 

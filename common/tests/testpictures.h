@@ -53,9 +53,13 @@ QByteArray widescansjpeg(int scans, int side);
 // comments of 64 KiB after its start.
 QByteArray dcrefinementsjpeg(int scans, int comments = 0);
 
-// The JPEG with markers of no segment (TEM, FF 01) after its start, to
-// bytes in all: the decoder runs through them one by one.
-QByteArray markedjpeg(const QByteArray &jpeg, qint64 bytes);
+// An empty restart interval segment (DRI): the decoder reads it whole.
+QByteArray emptyrestarts();
+
+// The JPEG with markers after its start, to bytes in all, fill bytes (FF)
+// first where they do not come out even: by default markers of no segment
+// (TEM, FF 01). The decoder runs through them one by one.
+QByteArray markedjpeg(const QByteArray &jpeg, qint64 bytes, const QByteArray &marker = QByteArray("\xFF\x01", 2));
 
 // The JPEG with comments, each of length bytes, after its start.
 QByteArray commentedjpeg(const QByteArray &jpeg, int comments, int length = 0);

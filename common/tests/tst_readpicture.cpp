@@ -286,6 +286,13 @@ void tst_ReadPicture::markerwalk_data()
     QTest::newRow("component the frame lacks")
         << soi + progressive + QByteArray::fromHex("ffda000801050000 0000") + dcscan + eoi << sixteen << 2
         << frameblocks << qint64(6 * 17);
+    // Ids 1, 1 and 2 sampled 1x1, 3x3 and 1x1 hold 1 + 9 + 1 blocks. A scan
+    // naming id 1 twice is priced at the larger of the two each time,
+    // whichever the decoder takes.
+    QTest::newRow("component id repeated")
+        << soi + QByteArray::fromHex("ffc20011080010001003011100013301021101") + QByteArray::fromHex("ffda000a02010001000000 00")
+            + data + eoi
+        << sixteen << 1 << qint64(11 * 128) << 2 * 9 * (16 + 1) + progressivedata;
 }
 
 // The walk finds the frame and the scans the decoder finds, whatever bytes
@@ -314,33 +321,50 @@ void tst_ReadPicture::markerbytes_data()
     QTest::addColumn<qint64>("read");
     QTest::addColumn<int>("segments");
     QTest::addColumn<qint64>("kept");
+    QTest::addColumn<qint64>("outside");
     const qint64 any = std::numeric_limits<qint64>::max();
     const QByteArray scan = allcomponents + data;
     const QByteArray picture = soi + progressive + scan + eoi;
     const QByteArray comment = QByteArray::fromHex("fffe0004abcd");
-    QTest::newRow("to the end of picture") << picture + "after" << any << qint64(picture.size()) << 0 << qint64(0);
-    QTest::newRow("to the end of the device") << picture.chopped(2) << any << qint64(picture.size() - 2) << 0 << qint64(0);
+    // Bytes outside the data of scans: all but the five of the scan's data.
+    const qint64 tables = picture.size() - data.size();
+    QTest::newRow("to the end of picture") << picture + "after" << any << qint64(picture.size()) << 0 << qint64(0)
+                                           << tables;
+    QTest::newRow("to the end of the device") << picture.chopped(2) << any << qint64(picture.size() - 2) << 0 << qint64(0)
+                                              << tables - 2;
     const QByteArray kept = soi + QByteArray::fromHex("ffe00002") + comment + progressive
         + QByteArray::fromHex("ffef0003aa") + scan + comment + eoi;
-    QTest::newRow("comments and application segments") << kept + comment << any << qint64(kept.size()) << 4 << qint64(21);
+    QTest::newRow("comments and application segments") << kept + comment << any << qint64(kept.size()) << 4 << qint64(21)
+                                                       << qint64(kept.size() - data.size());
     QTest::newRow("tables are not kept")
         << soi + QByteArray::fromHex("ffc400031f") + progressive + QByteArray::fromHex("ffdd00040001") + scan + eoi
-        << any << qint64(picture.size() + 11) << 0 << qint64(0);
+        << any << qint64(picture.size() + 11) << 0 << qint64(0) << tables + 11;
     QTest::newRow("comment inside an application segment")
         << soi + QByteArray::fromHex("ffe10008") + comment + progressive + scan + eoi << any << qint64(picture.size() + 10)
-        << 1 << qint64(10);
+        << 1 << qint64(10) << tables + 10;
     QTest::newRow("length too short is no segment") << soi + QByteArray::fromHex("fffe0000") + progressive + scan + eoi
-                                                    << any << qint64(picture.size() + 4) << 0 << qint64(0);
+                                                    << any << qint64(picture.size() + 4) << 0 << qint64(0) << tables + 4;
     QTest::newRow("segment past the end") << picture.chopped(2) + QByteArray::fromHex("fffe0010abcd") << any
-                                          << qint64(picture.size() + 4) << 0 << qint64(0);
+                                          << qint64(picture.size() + 4) << 0 << qint64(0) << tables + 4;
+    // Restart and TEM markers, fill bytes and stray bytes between segments,
+    // and the restart interval segments, as the decoder takes them one by one.
+    QTest::newRow("markers, fill and stray bytes between segments")
+        << soi + QByteArray::fromHex("ffdd00040000 ffd0 ff01 1234 ffffdd00040000") + progressive + scan + eoi << any
+        << qint64(picture.size() + 19) << 0 << qint64(0) << tables + 19;
+    QTest::newRow("restart markers in the data are data")
+        << soi + progressive + allcomponents + QByteArray::fromHex("12ffd034ff0056") + eoi << any
+        << qint64(picture.size() + 2) << 0 << qint64(0) << tables;
     const QByteArray chunks = soi + progressive + allcomponents + QByteArray(200000, '\x55') + eoi;
-    QTest::newRow("as many bytes as asked") << chunks << qint64(chunks.size()) << qint64(chunks.size()) << 0 << qint64(0);
+    QTest::newRow("as many bytes as asked") << chunks << qint64(chunks.size()) << qint64(chunks.size()) << 0 << qint64(0)
+                                            << qint64(chunks.size() - 200000);
     // It stops a chunk (64 KiB) past the most asked.
-    QTest::newRow("more bytes than asked") << chunks << qint64(1000) << qint64(65536) << 0 << qint64(0);
+    QTest::newRow("more bytes than asked") << chunks << qint64(1000) << qint64(65536) << 0 << qint64(0)
+                                           << qint64(soi.size() + progressive.size() + allcomponents.size());
 }
 
-// The walk counts the bytes the decoder reads, from where it starts, and
-// the segments it may keep, with their bytes, up to the end of the picture.
+// The walk counts the bytes the decoder reads, from where it starts, those
+// outside the data of scans, and the segments it may keep, with their bytes,
+// up to the end of the picture.
 void tst_ReadPicture::markerbytes()
 {
     QFETCH(QByteArray, bytes);
@@ -348,11 +372,13 @@ void tst_ReadPicture::markerbytes()
     QFETCH(qint64, read);
     QFETCH(int, segments);
     QFETCH(qint64, kept);
+    QFETCH(qint64, outside);
     bool back = false;
     const JpegCost cost = walked(bytes, maxbytes, &back);
     QVERIFY2(cost.bytes == read, qPrintable(QString("%1 bytes read").arg(cost.bytes)));
     QVERIFY2(cost.segments == segments, qPrintable(QString("%1 segments counted").arg(cost.segments)));
     QVERIFY2(cost.keptbytes == kept, qPrintable(QString("%1 bytes of them counted").arg(cost.keptbytes)));
+    QVERIFY2(cost.markerbytes == outside, qPrintable(QString("%1 bytes outside the data counted").arg(cost.markerbytes)));
     QVERIFY2(back, "the walk moved the device");
 }
 
@@ -417,6 +443,21 @@ void tst_ReadPicture::jpeglimits_data()
     QTest::newRow("stored: 512 segments") << testpictures::commentedjpeg(commented, 511) << stored << true;
     QTest::newRow("stored: 513 segments") << testpictures::commentedjpeg(commented, 512) << stored << false;
     QTest::newRow("banner: 513 segments") << testpictures::commentedjpeg(commented, 512) << BannerPictureLimits << false;
+    // Each byte outside the data of scans takes 12 steps: empty restart
+    // interval segments to the 16 MiB of a stored picture 201 M, the work of
+    // 30 scans of the DC (6.7 M steps each), leaving room for 15; to the
+    // banner's 4 MiB 50 M, leaving room for 37.
+    const QByteArray restarts = testpictures::emptyrestarts();
+    QTest::newRow("stored: restart segments to 16 MiB")
+        << testpictures::markedjpeg(commented, 16 << 20, restarts) << stored << true;
+    QTest::newRow("stored: 15 scans behind restart segments to 16 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(15, 4096), 16 << 20, restarts) << stored << true;
+    QTest::newRow("stored: 16 scans behind restart segments to 16 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(16, 4096), 16 << 20, restarts) << stored << false;
+    QTest::newRow("banner: 37 scans behind restart segments to 4 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(37, 4096), 4 << 20, restarts) << BannerPictureLimits << true;
+    QTest::newRow("banner: 38 scans behind restart segments to 4 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(38, 4096), 4 << 20, restarts) << BannerPictureLimits << false;
     // The pictures the programs stored stay within tight bounds: not a
     // photo whose 4:4:4 coefficients take 72 MB.
     const QVector<OrdinaryPhotos::Photo> goals = OrdinaryPhotos::goals();
@@ -496,6 +537,15 @@ void tst_ReadPicture::chosenwork_data()
     QTest::newRow("100 DC refinements") << testpictures::dcrefinementsjpeg(100) << false;
     QTest::newRow("62 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(62, 511) << true;
     QTest::newRow("63 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(63, 511) << false;
+    // Each byte outside the data of scans takes 24 steps: markers to the
+    // 160 MiB cap the work of 30 such scans.
+    const qint64 cap = ChosenPictureLimits.bytes;
+    QTest::newRow("42 DC refinements behind markers to the bytes cap")
+        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(42), cap) << true;
+    QTest::newRow("43 DC refinements behind markers to the bytes cap")
+        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(43), cap) << false;
+    QTest::newRow("43 DC refinements behind restart segments to the bytes cap")
+        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(43), cap, testpictures::emptyrestarts()) << false;
     // A byte of data refining AC coefficients takes 128 steps, one of a
     // first scan 40.
     const QByteArray megabytes(80000000, '\x55');

@@ -71,6 +71,17 @@ struct Reader
         return true;
     }
 
+    // Passes over the next count bytes; false when the device ends first.
+    bool skip(int count)
+    {
+        while (count > 0 && fill()) {
+            const int part = qMin(count, chunk.size() - at);
+            at += part;
+            count -= part;
+        }
+        return count == 0;
+    }
+
     // The next count bytes; fewer when the device ends first.
     QByteArray take(int count)
     {
@@ -193,13 +204,16 @@ Frame readframe(uchar marker, const QByteArray &segment)
     return frame;
 }
 
+// The blocks of the component of that id; of the largest where the frame
+// repeats it, whichever of them the decoder takes.
 qint64 blocksof(const Frame &frame, uchar id)
 {
+    qint64 blocks = 0;
     for (const Component &component : frame.components) {
         if (component.id == id)
-            return component.blocks;
+            blocks = qMax(blocks, component.blocks);
     }
-    return 0;
+    return blocks;
 }
 
 // The components the scan whose header is segment names, as the decoder
@@ -277,10 +291,13 @@ JpegCost walk(Reader &reader, int maxscans)
     qint64 data = -1;
     bool refining = false;
     qint64 start = 0;
+    // The bytes of that data in all.
+    qint64 databytes = 0;
     const auto enddata = [&]() {
         if (data >= 0) {
             cost.work += (start - data) * bytesteps(frame);
             cost.refinedbytes += refining ? start - data : 0;
+            databytes += start - data;
         }
         data = -1;
     };
@@ -298,8 +315,11 @@ JpegCost walk(Reader &reader, int maxscans)
         const int length = high << 8 | low;
         if (length < 2)
             continue;
-        const QByteArray segment = reader.take(length - 2);
-        if (segment.size() < length - 2)
+        // Only the first frame header and the scan headers are read; the
+        // other segments are passed over.
+        const bool read = marker == SOS || (isframe(marker) && !framed);
+        const QByteArray segment = read ? reader.take(length - 2) : QByteArray();
+        if (read ? segment.size() < length - 2 : !reader.skip(length - 2))
             break;
         if (keepable(marker)) {
             ++cost.segments;
@@ -326,6 +346,7 @@ JpegCost walk(Reader &reader, int maxscans)
     }
     enddata();
     cost.bytes = reader.position();
+    cost.markerbytes = cost.bytes - databytes;
     cost.size = frame.size;
     cost.coefficientbytes = buffered ? frame.coefficientbytes : 0;
     return cost;

@@ -43,6 +43,11 @@ struct JpegCost
     // The bytes the decoder reads: up to the end of the picture, or of the
     // device; past the most the walk was asked to read when it stopped there.
     qint64 bytes = 0;
+    // Those outside the entropy-coded data of the scans counted: markers,
+    // their segments, fill bytes and anything between them, which work does
+    // not price; a route prices them, as the decoder takes each marker on
+    // its own.
+    qint64 markerbytes = 0;
     // The comments and application segments (COM, APP0 to APP15) up to the
     // end of the picture, which the reader may keep, up to 64 KiB each.
     int segments = 0;

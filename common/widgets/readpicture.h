@@ -21,23 +21,31 @@ struct JpegCost;
 // its size: at most 100 scans, one decoded scan by scan (progressive) holds
 // coefficients of no more bytes than its route allows, whatever size it is
 // decoded at, and the blocks its scans run through, each with its band of
-// coefficients, with the bytes of their entropy-coded data, stay within the
-// work of its route. The bytes the decoder reads and the comments and
+// coefficients, with the bytes of their entropy-coded data and every other
+// byte the decoder reads (markers, their segments, fill bytes), stay within
+// the work of its route. The bytes the decoder reads and the comments and
 // application segments it may keep stay within the bounds of its route too.
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
 // The work a banner picture or a picture the programs stored may take: about
 // 2.1 times what a 12-megapixel progressive phone photo at quality 85 takes.
 // No picture within it takes more than about three times as long to decode
-// as that photo; one over MaxPicturePixels is resampled to fit as well, which
-// is not counted. Progressive camera photos show up to about 24 megapixels at
+// as that photo (up to four times on a machine loaded six times over, for a
+// DC refined scan after scan, which is priced 17 steps a block); one over
+// MaxPicturePixels is resampled to fit as well, which is not counted. Progressive camera photos show up to about 24 megapixels at
 // quality 85, 18 at 92 and 14 at 95, baseline ones of 24 megapixels at
 // quality 95.
 constexpr qint64 MaxJpegWork = qint64(9) << 25;
+// What each byte outside the data of scans adds to the work on those routes:
+// what the walk and the decoder spend on the densest, two-byte markers of no
+// segment taken one by one, about 6 ns a byte, with room. Their pictures read
+// no more bytes than that work pays for (24 MiB): the banner downloads no
+// more than 4 MiB, a stored picture is at most 16 MiB.
+constexpr qint64 MarkerByteSteps = 12;
+constexpr qint64 MaxJpegBytes = MaxJpegWork / MarkerByteSteps;
 // The comments and application segments a JPEG may hold on every route, where
 // a photo has a few. The decoder keeps them in a list it walks as it adds
 // each, which this keeps short. It does not bound what their bytes cost:
-// the file's size does on the banner's and the stored pictures' routes, the
-// work on the chosen one.
+// the work does.
 constexpr int MaxJpegSegments = 512;
 
 // What a picture may cost to show, by where it comes from.
@@ -60,6 +68,9 @@ struct PictureLimits
     qint64 blocksteps = 0;
     qint64 refinedbytesteps = 0;
     qint64 keptbytesteps = 0;
+    // What it adds for each byte outside its scans' data
+    // (JpegCost::markerbytes).
+    qint64 markerbytesteps = MarkerByteSteps;
 };
 
 // The work of a JPEG as limits price it.
@@ -69,11 +80,11 @@ qint64 pricedwork(const JpegCost &cost, const PictureLimits &limits);
 bool jpegaffordable(const JpegCost &cost, const PictureLimits &limits);
 
 // The banner's pictures: it holds up to twelve, 8 MiB each at 32 bits a pixel.
-constexpr PictureLimits BannerPictureLimits{2 * 1024 * 1024, MaxPicturePixels * 4, MaxJpegWork};
+constexpr PictureLimits BannerPictureLimits{2 * 1024 * 1024, MaxPicturePixels * 4, MaxJpegWork, MaxJpegBytes};
 // The pictures the programs wrote themselves, inside textbooks and user
 // files (400x300 and avatars); the coefficients of the largest picture shown
 // at 32 bits a pixel (64 MiB).
-constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels * 4, MaxJpegWork};
+constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels * 4, MaxJpegWork, MaxJpegBytes};
 // The photos a user picks from their own files: every Huffman-coded photo of
 // up to 50 megapixels shows, of any quality, 4:2:0, 4:2:2 or 4:4:4, baseline
 // or progressive, however fine its detail or grain. The bounds are those of
@@ -85,13 +96,15 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // than the caches: a scan refining the DC a bit a block costs about 30 ns a
 // block, where a photo's step costs about 0.6 ns), each byte of data
 // refining AC coefficients 88 more (up to eight corrections a byte, found by
-// running through the band of each block), and each byte of comments and
-// application segments 40 (Qt keeps comments as text). That photo, like a
-// grainy one of that kind, takes about 30 times as long to show as the
-// phone photo, and 313 MB; in jpegbench no JPEG within these bounds took
-// more than 1.4 times as long, nor 1.52 times its memory.
+// running through the band of each block), each byte outside the data of
+// scans 24 (two-byte markers cost the walk and the decoder about 6 ns a
+// byte), and each byte of comments and application segments 16 more (Qt
+// keeps comments as text). That photo, like a grainy one of that kind, takes
+// about 30 times as long to show as the phone photo, and 313 MB; in
+// jpegbench no JPEG within these bounds took more than 1.75 times as long
+// (2.2 times on a machine loaded six times over), nor 1.53 times its memory.
 constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(292) << 25, qint64(160) << 20,
-                                            MaxJpegSegments, 40, 88, 40};
+                                            MaxJpegSegments, 40, 88, 16, 24};
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one too large or costly for limits, which then sets toolarge

@@ -5,9 +5,9 @@
 // it, no larger than 400x300). It times camera photos, the ordinary photos a
 // picture a user picks must show, pictures made to cost the most each
 // route's bounds let through (the blocks of their scans, the bytes of their
-// entropy-coded data, and on the chosen route markers, DC refinements and
-// comments as well), pictures past the chosen bounds and small ones of many
-// empty comments. The pictures are written here with libjpeg (the ordinary
+// entropy-coded data, repeated component ids, markers to its bytes cap, and
+// on the chosen route DC refinements and comments as well), pictures past
+// the chosen bounds and small ones of many empty comments. The pictures are written here with libjpeg (the ordinary
 // photos with ImageMagick and cjpeg), and into folder when given and not
 // empty; only those whose names match pattern when given, with the first.
 // Each is timed on every route in turn, round after round, and the median
@@ -16,12 +16,13 @@
 // of a process showing it on the chosen route, by route the costliest
 // ordinary photo shown and the costliest other picture shown, as a multiple
 // of that photo, and the same by peak memory on the chosen route. (The
-// banner downloads no picture over 4 MiB; larger ones are timed on its route
-// all the same.)
+// banner downloads no picture over 4 MiB, and its route refuses larger ones
+// as soon as their markers tell it.)
 
 #include "ad.h"
 #include "dialogframe.h"
 #include "jpegcost.h"
+#include "mreader.h"
 #include "readpicture.h"
 #include "ordinaryphotos.h"
 #include "screenfit.h"
@@ -48,9 +49,10 @@
 
 namespace {
 
-// Colour pictures are sampled 4:2:0 unless Full (4:4:4); Cmyk ones, of four
-// components (with Adobe's segment), 4:4:4.
-enum Coding { Baseline = 0, Progressive = 1, Arithmetic = 2, Gray = 4, Full = 8, Cmyk = 16 };
+// Colour pictures are sampled 4:2:0 unless Full (4:4:4) or SharedId (the
+// first two components of one id, sampled 1x1 and 3x3, the third 1x1); Cmyk
+// ones, of four components (with Adobe's segment), 4:4:4.
+enum Coding { Baseline = 0, Progressive = 1, Arithmetic = 2, Gray = 4, Full = 8, Cmyk = 16, SharedId = 32 };
 
 struct Scan
 {
@@ -81,14 +83,19 @@ struct Writer
         jpeg_set_defaults(&info);
         info.arith_code = coding & Arithmetic ? TRUE : FALSE;
         info.optimize_coding = coding & Arithmetic ? FALSE : TRUE;
-        fullsampling(coding);
+        sampling(coding);
     }
-    // Sets 4:4:4 sampling when coding asks for it, after the colour space.
-    void fullsampling(int coding)
+    // Sets the sampling and ids coding asks for, after the colour space.
+    void sampling(int coding)
     {
-        if (coding & Full) {
+        if (coding & (Full | SharedId)) {
             info.comp_info[0].h_samp_factor = 1;
             info.comp_info[0].v_samp_factor = 1;
+        }
+        if (coding & SharedId) {
+            info.comp_info[1].h_samp_factor = 3;
+            info.comp_info[1].v_samp_factor = 3;
+            info.comp_info[1].component_id = info.comp_info[0].component_id;
         }
     }
     ~Writer()
@@ -150,7 +157,7 @@ QByteArray coefficients(int width, int height, int coding, const QVector<Scan> &
     Writer writer(width, height, coding);
     if (!(coding & (Gray | Cmyk))) {
         jpeg_set_colorspace(&writer.info, JCS_YCbCr);
-        writer.fullsampling(coding);
+        writer.sampling(coding);
     }
     std::vector<jpeg_scan_info> scans;
     setscript(writer.info, script, scans);
@@ -245,6 +252,23 @@ QVector<Scan> dcrefined(int components)
     Scan refinement = dcscan(components);
     refinement.ah = 1;
     return {first, refinement};
+}
+
+// A picture of width x height whose DC is refined until it has scans
+// scans: each runs through every block for a bit of data a block.
+QByteArray dcrefinements(int width, int height, int coding, int scans)
+{
+    const int components = coding & Cmyk ? 4 : 3;
+    return repeated(coefficients(width, height, coding, dcrefined(components), Small), 1, scans);
+}
+
+// A picture of side x side whose first two components share an id (SharedId):
+// the DC of those two in one scan and of the third, then the first refined
+// until it has scans scans, ten blocks an MCU.
+QByteArray sharedids(int side, int scans)
+{
+    const QVector<Scan> script{{{0, 1}, 0, 0, 0, 1}, {{2}, 0, 0, 0, 0}, {{0, 1}, 0, 0, 1, 0}};
+    return repeated(coefficients(side, side, Progressive | SharedId, script, Small), 2, scans);
 }
 
 // The DC, then every luma AC coefficient in one scan.
@@ -408,6 +432,8 @@ QVector<Picture> atbudget(const char *route, const PictureLimits &limits)
     const QByteArray at = QByteArray(", at the ") + route + " budget";
     const int grayside = sidewithin(limits, 1);
     const int fullside = sidewithin(limits, 3);
+    // A luma sample a pixel, and a ninth for each of the other two.
+    const int sharedside = sidewithin(limits, 11.0 / 9);
     const auto sides = [limits](Coding coding, Fill fill, const QVector<Scan> &script) {
         return sideatbudget([=](int side) { return coefficients(side, side, coding, script, fill); }, limits);
     };
@@ -433,39 +459,75 @@ QVector<Picture> atbudget(const char *route, const PictureLimits &limits)
         {"4:4:4" + side.arg(fullside).toLatin1() + ", scans" + at, Crafted, [=] {
              return scans([=](int n) { return coefficients(fullside, fullside, Progressive | Full, narrowscans(3, n), Empty); });
          }},
+        {"repeated ids" + side.arg(sharedside).toLatin1() + ", DC refinements" + at, Crafted,
+         [=] { return scans([=](int n) { return sharedids(sharedside, n); }); }},
+    };
+}
+
+// The pictures made to cost the most within the bounds of limits on route
+// and its bytes (the banner's download, a stored picture, the bytes a chosen
+// one's decoder may read): DC refinements at its coefficient cap, and those
+// of repeated ids, behind empty restart interval segments or markers of no
+// segment to those bytes, within its work budget.
+QVector<Picture> padded(const char *route, const PictureLimits &limits, qint64 bytes)
+{
+    const QByteArray to = QByteArray(" to the ") + route + " bytes cap, at its budget";
+    const int fullside = sidewithin(limits, 3);
+    const int sharedside = sidewithin(limits, 11.0 / 9);
+    // 4:4:4 of the most coefficients limits let through: 8192x6144, as a
+    // camera's, where they may.
+    const bool camera = qint64(8192) * 6144 * 6 <= limits.coefficientbytes;
+    const int width = camera ? 8192 : fullside;
+    const int height = camera ? 6144 : fullside;
+    const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
+    // Padded to the bytes whatever its scans, a picture's work decides, unless
+    // they are too few for its scans.
+    const auto used = [=](const QByteArray &picture) {
+        return picture.size() > bytes ? 2 : double(pricedwork(cost(picture), limits)) / limits.work;
+    };
+    const auto behind = [=](const QByteArray &marker, const std::function<QByteArray(int)> &make) {
+        return [=] {
+            return largest([=](int n) { return testpictures::markedjpeg(make(n), bytes, marker); }, 1, 1, maxscans, used);
+        };
+    };
+    const int grayside = sidewithin(limits, 1);
+    const auto refinements = [=](int n) { return dcrefinements(width, height, Progressive | Full, n); };
+    const auto shared = [=](int n) { return sharedids(sharedside, n); };
+    const QByteArray restarts = testpictures::emptyrestarts();
+    const QByteArray tem("\xFF\x01", 2);
+    const QByteArray gray = "gray " + QByteArray::number(grayside);
+    return {
+        {"4:4:4 " + size.toLatin1() + ", DC refinements behind empty DRI segments" + to, Crafted, behind(restarts, refinements)},
+        {"4:4:4 " + size.toLatin1() + ", DC refinements behind TEM markers" + to, Crafted, behind(tem, refinements)},
+        {"repeated ids " + QByteArray::number(sharedside) + ", DC refinements behind empty DRI segments" + to, Crafted,
+         behind(restarts, shared)},
+        {gray + ", full refinements behind TEM markers" + to, Crafted,
+         behind(tem, [=](int n) { return grayrefinements(grayside, n); })},
+        {gray + ", scans behind TEM markers" + to, Crafted, behind(tem, [=](int n) { return grayscans(grayside, n); })},
     };
 }
 
 // The pictures made to cost the most within the bounds a picture a user
 // picks has beyond those of the other routes: markers of no segment to its
-// bytes cap, alone and after the scans that cost the most within its work
-// budget, and 64 KiB comments to its cap on them beside its coefficient cap.
+// bytes cap, and 64 KiB comments to its cap on DC refinements at its budget
+// and beside its coefficient cap.
 QVector<Picture> chosenonly()
 {
     const PictureLimits limits = ChosenPictureLimits;
-    const auto marked = [limits](const QByteArray &bytes) { return testpictures::markedjpeg(bytes, limits.bytes); };
     const auto scans = [limits](const std::function<QByteArray(int)> &make) { return scansatbudget(make, limits); };
-    const int grayside = sidewithin(limits, 1);
     // Comments of 64 KiB beside the JFIF or Adobe segment, to the cap.
     const auto commented = [limits](const QByteArray &bytes) {
         return testpictures::commentedjpeg(bytes, limits.segments - 1, 65533);
     };
-    const auto dcrefinements = [](int coding, int components, int scans) {
-        const int side = coding & Cmyk ? 6144 : 8192;
-        return repeated(coefficients(side, 6144, coding, dcrefined(components), Small), 1, scans);
-    };
     return {
         {"4:4:4 8192x6144, DC refinements at the chosen budget", Crafted,
-         [=] { return scans([=](int n) { return dcrefinements(Progressive | Full, 3, n); }); }},
+         [=] { return scans([=](int n) { return dcrefinements(8192, 6144, Progressive | Full, n); }); }},
         {"4:4:4 8192x6144, DC refinements and 64 KiB comments at the chosen budget", Crafted,
-         [=] { return scans([=](int n) { return commented(dcrefinements(Progressive | Full, 3, n)); }); }},
+         [=] { return scans([=](int n) { return commented(dcrefinements(8192, 6144, Progressive | Full, n)); }); }},
         {"CMYK 6144x6144, DC refinements and 64 KiB comments at the chosen budget", Crafted,
-         [=] { return scans([=](int n) { return commented(dcrefinements(Progressive | Cmyk, 4, n)); }); }},
-        {"markers to the chosen bytes cap", Crafted, [=] { return marked(testpictures::manyscansjpeg(1, 64)); }},
-        {"gray full refinements at the chosen budget, markers to its bytes cap", Crafted,
-         [=] { return marked(scans([=](int n) { return grayrefinements(grayside, n); })); }},
-        {"gray scans at the chosen budget, markers to its bytes cap", Crafted,
-         [=] { return marked(scans([=](int n) { return grayscans(grayside, n); })); }},
+         [=] { return scans([=](int n) { return commented(dcrefinements(6144, 6144, Progressive | Cmyk, n)); }); }},
+        {"markers to the chosen bytes cap", Crafted,
+         [=] { return testpictures::markedjpeg(testpictures::manyscansjpeg(1, 64), limits.bytes); }},
         // Comments beside its JFIF segment.
         {"64 KiB comments to the chosen cap, coefficients to theirs", Crafted, [=] {
              return testpictures::commentedjpeg(testpictures::progressivebomb(sidewithin(limits, 1.5)),
@@ -478,20 +540,18 @@ QVector<Picture> chosenonly()
 // with 64 KiB comments to the cap, and of 11 DC scans with those comments.
 QVector<Picture> pastchosen()
 {
-    const auto dcrefinements = [](int coding, int components, int scans, int comments) {
-        const int side = coding & Cmyk ? 6144 : 8192;
-        const QByteArray bytes = repeated(coefficients(side, 6144, coding, dcrefined(components), Small), 1, scans);
-        return testpictures::commentedjpeg(bytes, comments, 65533);
+    const auto commented = [](int width, int height, int coding, int scans, int comments) {
+        return testpictures::commentedjpeg(dcrefinements(width, height, coding, scans), comments, 65533);
     };
     return {
         {"4:4:4 8192x6144, DC refinements to 100 scans", Crafted,
-         [=] { return dcrefinements(Progressive | Full, 3, 100, 0); }},
+         [=] { return dcrefinements(8192, 6144, Progressive | Full, 100); }},
         {"4:4:4 8192x6144, DC refinements to 100 scans, 511 64 KiB comments", Crafted,
-         [=] { return dcrefinements(Progressive | Full, 3, 100, 511); }},
+         [=] { return commented(8192, 6144, Progressive | Full, 100, 511); }},
         {"CMYK 6144x6144, DC refinements to 100 scans", Crafted,
-         [=] { return dcrefinements(Progressive | Cmyk, 4, 100, 0); }},
+         [=] { return dcrefinements(6144, 6144, Progressive | Cmyk, 100); }},
         {"4:4:4 8192x6144, DC refinements to 11 scans, 511 64 KiB comments", Crafted,
-         [=] { return dcrefinements(Progressive | Full, 3, 11, 511); }},
+         [=] { return commented(8192, 6144, Progressive | Full, 11, 511); }},
     };
 }
 
@@ -599,8 +659,9 @@ QVector<Picture> pictures(OrdinaryPhotos &photos)
     };
     for (const OrdinaryPhotos::Photo &photo : OrdinaryPhotos::goals())
         all.append({photo.name, Goal, [&photos, photo] { return photos.bytes(photo); }});
-    return all + atbudget("stored", StoredPictureLimits) + atbudget("chosen", ChosenPictureLimits) + chosenonly()
-        + pastchosen() + emptycomments();
+    return all + atbudget("stored", StoredPictureLimits) + atbudget("chosen", ChosenPictureLimits)
+        + padded("banner", BannerPictureLimits, bannerbytes) + padded("stored", StoredPictureLimits, MReader::byteslimit)
+        + padded("chosen", ChosenPictureLimits, ChosenPictureLimits.bytes) + chosenonly() + pastchosen() + emptycomments();
 }
 
 // The banner's frame on the largest window.
