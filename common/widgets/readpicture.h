@@ -29,8 +29,9 @@ constexpr qint64 MaxPicturePixels = 4096 * 4096;
 // The work a banner picture or a picture the programs stored may take: about
 // 2.1 times what a 12-megapixel progressive phone photo at quality 85 takes.
 // No picture within it takes more than about three times as long to decode
-// as that photo (up to four times on a machine loaded six times over, for a
-// DC refined scan after scan, which is priced 17 steps a block); one over
+// as that photo, but for a DC refined scan after scan, which is priced 17
+// steps a block: behind markers to the banner's 4 MiB it took up to 4.2
+// times on a quiet machine and 4.1 on one loaded six times over; one over
 // MaxPicturePixels is resampled to fit as well, which is not counted. Progressive camera photos show up to about 24 megapixels at
 // quality 85, 18 at 92 and 14 at 95, baseline ones of 24 megapixels at
 // quality 95.
@@ -101,8 +102,9 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // byte), and each byte of comments and application segments 16 more (Qt
 // keeps comments as text). That photo, like a grainy one of that kind, takes
 // about 30 times as long to show as the phone photo, and 313 MB; in
-// jpegbench no JPEG within these bounds took more than 1.75 times as long
-// (2.2 times on a machine loaded six times over), nor 1.53 times its memory.
+// jpegbench no JPEG within these bounds took more than 1.84 times as long on
+// a quiet machine (2.2 times on one loaded six times over), nor 1.53 times its
+// memory.
 constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(292) << 25, qint64(160) << 20,
                                             MaxJpegSegments, 40, 88, 16, 24};
 
