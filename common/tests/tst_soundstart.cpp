@@ -1,6 +1,7 @@
 #include "freshstart.h"
 #include "privateserver.h"
 #include "readingfinder.h"
+#include "soundprotocol.h"
 #include "sweepsound.h"
 
 #include <QDir>
@@ -14,8 +15,10 @@ namespace {
 // Fresh processes judged: the back end of each plays its first sounds once.
 const int Starts = 3;
 const int Times = 3;
-// From asking for the first sound to hearing it, the back end made meanwhile.
-const double FirstDelay = 600;
+// From asking for the first sound to hearing it, the back end made meanwhile:
+// the player's own bound for a start, and the server's way to its sink. A
+// quiet machine takes about 200 ms (soundstarts); a busy one over 600.
+const double FirstDelay = double(soundprotocol::AskWait.count() + 300);
 }
 
 // What a user hears first: fresh processes show a window holding a player
