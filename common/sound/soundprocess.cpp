@@ -31,7 +31,10 @@ SoundProcess::~SoundProcess()
 }
 
 // Phonon has VLC use its own PulseAudio output unless PulseAudioOff is set
-// (soundbackend.cpp): it is set for the process alone.
+// (soundbackend.cpp): it is set for the process alone. What the back end
+// says on standard error (VLC's complaints about sounds replaced or the
+// server) is no one's business but a developer's, who can run the process
+// by hand.
 bool SoundProcess::start()
 {
     kill();
@@ -46,7 +49,7 @@ bool SoundProcess::start()
     if (!environment.contains(PulseAudioOff))
         environment.insert(PulseAudioOff, QStringLiteral("1"));
     process->setProcessEnvironment(environment);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardErrorFile(QProcess::nullDevice());
     connect(process, &QProcess::readyReadStandardOutput, this, &SoundProcess::read);
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &SoundProcess::ended);
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {

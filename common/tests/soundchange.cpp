@@ -30,12 +30,36 @@ double milliseconds(int samples)
     return samples * 1000.0 / sweepsound::Rate;
 }
 
-// A third of the tone's amplitude in its own file.
-double level(const QString &path, int hertz)
-{
-    const QVector<double> amplitudes = tonetrack::amplitudes(sweepsound::decode(path), sweepsound::Rate, hertz);
-    return amplitudes.isEmpty() ? 0 : *std::max_element(amplitudes.begin(), amplitudes.end()) / 3;
-}
+// A tone as its own file sounds: heard where its amplitude is over a third
+// of its loudest, for length samples in all.
+struct Tone {
+    int hertz = 0;
+    double level = 0;
+    int length = 0;
+
+    Tone(const QString &path, int hertz)
+        : hertz(hertz)
+    {
+        const QVector<qint16> samples = sweepsound::decode(path);
+        const QVector<double> amplitudes = tonetrack::amplitudes(samples, sweepsound::Rate, hertz);
+        if (!amplitudes.isEmpty())
+            level = *std::max_element(amplitudes.begin(), amplitudes.end()) / 3;
+        length = heardlength(heard(samples));
+    }
+
+    QList<tonetrack::Stretch> heard(const QVector<qint16> &samples) const
+    {
+        return tonetrack::stretches(samples, sweepsound::Rate, hertz, level);
+    }
+
+    static int heardlength(const QList<tonetrack::Stretch> &stretches)
+    {
+        int length = 0;
+        for (const tonetrack::Stretch &stretch : stretches)
+            length += stretch.length;
+        return length;
+    }
+};
 }
 
 bool SoundChange::writetone(const QString &path, int hertz, double seconds)
@@ -46,8 +70,12 @@ bool SoundChange::writetone(const QString &path, int hertz, double seconds)
 SoundChange SoundChange::run(Kind kind, const QString &oldsound, double at, const QString &newsound)
 {
     SoundChange change;
-    const double oldlength = milliseconds(sweepsound::decode(oldsound).size());
-    const double newlength = milliseconds(sweepsound::decode(newsound).size());
+    const Tone oldtone(oldsound, Low);
+    const Tone newtone(newsound, High);
+    if (!oldtone.length || !newtone.length) {
+        change.error = QStringLiteral("the sounds decoded to silence");
+        return change;
+    }
     MPlay player;
     player.addsound(contents(oldsound));
     player.addsound(contents(newsound));
@@ -74,7 +102,9 @@ SoundChange SoundChange::run(Kind kind, const QString &oldsound, double at, cons
         player.playindex(1);
     else
         kind == Stop ? player.stop() : player.pause();
-    const double until = std::max(asked + oldlength, kind == Replace ? changed + newlength : changed) + After;
+    const double until = std::max(asked + milliseconds(oldtone.length),
+                                  kind == Replace ? changed + milliseconds(newtone.length) : changed)
+        + After;
     if (!recorder.recordto(until, EndWait)) {
         change.error = QStringLiteral("the recording did not go on past the sounds");
         return change;
@@ -82,16 +112,13 @@ SoundChange SoundChange::run(Kind kind, const QString &oldsound, double at, cons
     QCoreApplication::processEvents();
     change.reports = stopped.count();
     const QVector<qint16> samples = recorder.samples();
-    const QList<tonetrack::Stretch> old = tonetrack::stretches(samples, sweepsound::Rate, Low, level(oldsound, Low));
+    const QList<tonetrack::Stretch> old = oldtone.heard(samples);
     change.oldlast = old.isEmpty() ? -changed : recorder.at(old.last().start + old.last().length) - changed;
-    const QList<tonetrack::Stretch> heard = tonetrack::stretches(samples, sweepsound::Rate, High, level(newsound, High));
+    const QList<tonetrack::Stretch> heard = newtone.heard(samples);
     change.newstretches = heard.size();
     if (!heard.isEmpty()) {
         change.newfirst = recorder.at(heard.first().start) - changed;
-        int length = 0;
-        for (const tonetrack::Stretch &stretch : heard)
-            length += stretch.length;
-        change.newfraction = milliseconds(length) / newlength;
+        change.newfraction = double(Tone::heardlength(heard)) / newtone.length;
     }
     return change;
 }

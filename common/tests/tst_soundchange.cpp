@@ -12,8 +12,8 @@ const double Silenced = 150;
 // From the change to the new sound's first sound: the player's own bound
 // for a start, and the server's way to its sink.
 const double NewDelay = double(soundprotocol::AskWait.count() + 300);
-// How far a whole sound's heard length may differ from its own: the
-// tracker's window at either end.
+// How far a whole sound's heard length may differ from its own file's: a
+// few of the tracker's windows of a second's sound.
 const double Whole = 0.05;
 }
 

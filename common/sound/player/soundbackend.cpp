@@ -1,5 +1,6 @@
 #include "soundbackend.h"
 
+#include "ownstreams.h"
 #include "serverdevice.h"
 #include "soundprotocol.h"
 
@@ -58,15 +59,27 @@ void SoundBackend::command(const QByteArray &line)
     if (name == soundprotocol::Play && words.size() == 4)
         play(words.at(1).toInt(), words.at(2).toLongLong(), QUrl::fromEncoded(words.at(3)));
     else if (name == soundprotocol::Stop && media)
-        media->stop();
+        silence()->stop();
     else if (name == soundprotocol::Pause && media)
-        media->pause();
+        silence()->pause();
     tell(soundprotocol::Ok);
+}
+
+// Once VLC has written a sound's end ahead into the server, its stop, pause
+// and deletion wait until all of it has played out: the sound plays on, up
+// to two seconds. Its stream on the server is ended first, which ends that
+// wait and what was written ahead with it.
+Phonon::MediaObject *SoundBackend::silence()
+{
+    const Phonon::State state = media->state();
+    if (state != Phonon::StoppedState && state != Phonon::ErrorState)
+        endownstreams();
+    return media;
 }
 
 // A sound the player has given up on is dropped. A server that has gone
 // ends the process, so that the next sound looks for it afresh. The sound
-// replaced goes with its media, silent from then on.
+// replaced is silenced and goes with its media.
 void SoundBackend::play(int id, qint64 asked, const QUrl &url)
 {
     if (soundprotocol::now() - asked > soundprotocol::AskWait.count())
@@ -75,7 +88,8 @@ void SoundBackend::play(int id, qint64 asked, const QUrl &url)
         tell(soundprotocol::None);
         _exit(0);
     }
-    delete media;
+    if (media)
+        delete silence();
     media = makemedia(id);
     media->setCurrentSource(Phonon::MediaSource(url));
     media->play();

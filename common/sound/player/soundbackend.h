@@ -33,6 +33,8 @@ private:
     void play(int id, qint64 asked, const QUrl &url);
     // A media object of its own for the sound numbered id, whose lines name it.
     Phonon::MediaObject *makemedia(int id);
+    // Ends at once what the media plays; gives the media.
+    Phonon::MediaObject *silence();
 
     QString device;
     Phonon::AudioOutputDevice output;
