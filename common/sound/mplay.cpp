@@ -42,7 +42,7 @@ MPlay::MPlay(QObject *parent)
     connect(process, &SoundProcess::gone, this, &MPlay::gone);
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
-    connect(&deadline, &QTimer::timeout, this, &MPlay::settle);
+    connect(&deadline, &QTimer::timeout, this, &MPlay::overdue);
     const QWindowList windows = QGuiApplication::topLevelWindows();
     if (std::any_of(windows.begin(), windows.end(), [](const QWindow *window) { return window->isExposed(); }))
         QTimer::singleShot(0, this, &MPlay::startprocess);
@@ -101,14 +101,14 @@ void MPlay::playindex(int i)
 
 void MPlay::stop()
 {
-    drop();
+    over(Over::Dropped);
     if (process->isrunning())
         command(soundprotocol::Stop);
 }
 
 void MPlay::pause()
 {
-    drop();
+    over(Over::Dropped);
     if (process->isrunning())
         command(soundprotocol::Pause);
 }
@@ -126,26 +126,18 @@ void MPlay::setprogram(const QString &path, const QStringList &arguments)
 // Without the player program, every sound ends unheard.
 void MPlay::setsource(const QString &path)
 {
-    drop();
+    over(Over::Dropped);
     if (!current.isEmpty() && !sounds.contains(current))
         QFile::remove(current);
     current = path.startsWith(folder.path() + QLatin1Char('/')) ? path : QString();
     sound = ++numbered;
     asked = soundprotocol::now();
     if (!process->isrunning() && !process->start()) {
-        endsound(true);
+        over(Over::GivenUp);
         return;
     }
     command(QByteArray(soundprotocol::Play) + ' ' + QByteArray::number(sound) + ' ' + QByteArray::number(asked) + ' '
             + QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
-}
-
-void MPlay::drop()
-{
-    sound = 0;
-    started = 0;
-    length = 0;
-    unreported = false;
 }
 
 void MPlay::command(const QByteArray &line)
@@ -178,31 +170,40 @@ void MPlay::stateChanged(Phonon::State newstate, Phonon::State oldstate, int id,
 {
     if (!isasked(id))
         return;
-    lengthChanged(id, told);
-    if (newstate == Phonon::PlayingState && !started) {
-        started = soundprotocol::now();
-        settle();
-    } else if (newstate == Phonon::PausedState && oldstate == Phonon::PlayingState) {
-        endsound(true);
+    learnlength(told);
+    if (newstate == Phonon::PausedState && oldstate == Phonon::PlayingState) {
+        over(Over::Ended);
+        return;
     }
+    if (newstate == Phonon::ErrorState) {
+        over(Over::Broken);
+        return;
+    }
+    if (newstate == Phonon::PlayingState && !started)
+        started = soundprotocol::now();
+    settle();
 }
 
 void MPlay::lengthChanged(int id, qint64 told)
 {
-    if (!isasked(id) || told <= 0)
+    if (!isasked(id))
         return;
-    length = told;
+    learnlength(told);
     settle();
 }
 
-// The back end cannot play a sound that ends before it plays, or with a
-// length of 0.
 void MPlay::finished(int id, qint64 told)
 {
     if (!isasked(id))
         return;
-    lengthChanged(id, told);
-    endsound(started && length > 0);
+    learnlength(told);
+    over(Over::Ended);
+}
+
+void MPlay::learnlength(qint64 told)
+{
+    if (told > 0)
+        length = told;
 }
 
 void MPlay::gone()
@@ -210,21 +211,36 @@ void MPlay::gone()
     sent = 0;
     next.clear();
     if (sound)
-        endsound(true);
+        over(Over::GivenUp);
+    else
+        settle();
 }
 
-// Reported once the call under way has returned.
-void MPlay::endsound(bool reported)
+// Which sounds are reported as ended, all decided here. The sound asked for
+// is over, and then forgotten, so that nothing told of it later counts:
+//   Dropped  stop(), pause() or the next sound: not reported;
+//   Ended    the back end told its end: reported when it played with a
+//            length above 0; else the back end could not play it;
+//   Broken   the back end told an error: not reported;
+//   GivenUp  the process ended, or was killed past a deadline (overdue()),
+//            before it told the sound's end: reported.
+// A line is taken for what it tells whenever the window's thread reads it:
+// an end read past the deadline is an end. The report is emitted once the
+// call under way has returned, unless another sound is asked for first: it
+// is about the sound asked for last.
+void MPlay::over(Over how)
 {
-    drop();
-    if (reported) {
-        unreported = true;
+    const bool reported = how == Over::GivenUp || (how == Over::Ended && started && length > 0);
+    sound = 0;
+    started = 0;
+    length = 0;
+    unreported = reported;
+    if (reported)
         QTimer::singleShot(0, this, &MPlay::report);
-    }
     settle();
 }
 
-void MPlay::settle()
+qint64 MPlay::due() const
 {
     qint64 first = std::numeric_limits<qint64>::max();
     if (sent)
@@ -233,15 +249,27 @@ void MPlay::settle()
         first = std::min(first, asked + soundprotocol::AskWait.count());
     if (sound && started)
         first = std::min(first, started + length + EndSlack);
-    if (first == std::numeric_limits<qint64>::max()) {
+    return first;
+}
+
+void MPlay::settle()
+{
+    const qint64 first = due();
+    if (first == std::numeric_limits<qint64>::max())
         deadline.stop();
-        return;
-    }
-    const qint64 left = first - soundprotocol::now();
-    if (left <= 0)
+    else
+        deadline.start(int(std::max<qint64>(0, first - soundprotocol::now())));
+}
+
+// What the process has told by now is read before the deadline judges: a
+// window's thread held past the deadline reads the end that came meanwhile.
+void MPlay::overdue()
+{
+    process->readwaiting();
+    if (due() <= soundprotocol::now())
         giveup();
     else
-        deadline.start(int(left));
+        settle();
 }
 
 void MPlay::giveup()

@@ -15,7 +15,7 @@ class SoundProcess;
 // playstopped() is emitted once for every sound that plays to its end, and
 // for one that ends unheard because the sound server does not answer;
 // stop(), pause(), replacing the sound and a sound that cannot be played
-// emit nothing. A sound playing ends two seconds past its length at the
+// emit nothing, and silence the sound playing at once. A sound playing ends two seconds past its length at the
 // latest, however the server fares. The sound back end
 // runs in a process of its own, started once a window of the program has
 // shown or at the first sound, so that a stalled server never holds the
@@ -51,8 +51,6 @@ private:
     // Sets the sound to play; the file of the one it replaces goes when no
     // longer listed.
     void setsource(const QString &path);
-    // The sound asked for is no longer wanted.
-    void drop();
     // What the process is to do next, once it has answered the last command.
     void command(const QByteArray &line);
     void sendnext();
@@ -62,10 +60,16 @@ private:
     void stateChanged(Phonon::State newstate, Phonon::State oldstate, int sound, qint64 told);
     void lengthChanged(int sound, qint64 told);
     void finished(int sound, qint64 told);
+    void learnlength(qint64 told);
     void gone();
-    // The sound asked for is over; reported as ended when reported is set.
-    void endsound(bool reported);
+    // How the sound asked for is over (see over() for which are reported).
+    enum class Over { Dropped, Ended, Broken, GivenUp };
+    void over(Over how);
+    // When the first of the deadlines below passes; the largest time for none.
+    qint64 due() const;
+    // Sets the timer to that time.
     void settle();
+    void overdue();
     void giveup();
     void report();
 

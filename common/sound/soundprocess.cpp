@@ -96,10 +96,22 @@ Phonon::State SoundProcess::state() const
     return last;
 }
 
+// Written at once, not when the event loop next runs: a window's thread
+// busy meanwhile would age the command.
 void SoundProcess::send(const QByteArray &line)
 {
+    if (!process)
+        return;
+    process->write(line + '\n');
+    process->waitForBytesWritten(0);
+}
+
+// Waiting for no time takes in what has come, telling it as it goes.
+void SoundProcess::readwaiting()
+{
     if (process)
-        process->write(line + '\n');
+        process->waitForReadyRead(0);
+    read();
 }
 
 void SoundProcess::read()

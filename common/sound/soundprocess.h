@@ -34,6 +34,8 @@ public:
     // The back end's state as last told.
     Phonon::State state() const;
     void send(const QByteArray &line);
+    // Reads at once what the process has told and is not read yet.
+    void readwaiting();
 
 signals:
     // The process has carried out the oldest command not answered yet.

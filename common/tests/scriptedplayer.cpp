@@ -4,12 +4,14 @@
 // Says "up" at its start, then answers each command read with "ok", and
 // after the k-th command tells the k-th argument's lines, parted by ';', in
 // which "$new" stands for the sound of the last play command and "$old" for
-// the one before it. Ends when its standard input ends.
+// the one before it; a line "wait <ms>" tells nothing for that long. Ends
+// when its standard input ends.
 
 #include "stdinlines.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -37,8 +39,12 @@ int main(int argc, char **argv)
         }
         tell("ok");
         const QString lines = script.value(commands++);
-        for (const QString &told : lines.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            tell(told.toLatin1().replace("$new", newsound).replace("$old", oldsound));
+        for (const QString &told : lines.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (told.startsWith(QLatin1String("wait ")))
+                QThread::msleep(told.mid(5).toULong());
+            else
+                tell(told.toLatin1().replace("$new", newsound).replace("$old", oldsound));
+        }
     };
     tell("up");
     const StdinLines lines(command, [] { _exit(0); });

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
 #include <memory>
@@ -114,6 +116,8 @@ private slots:
     void replacedsoundtellslate();
     void playingendsbydeadline_data();
     void playingendsbydeadline();
+    void endreadpastdeadline_data();
+    void endreadpastdeadline();
     void missingprocess();
 
 private:
@@ -290,6 +294,8 @@ void tst_MPlay::brokensound()
     QVERIFY(watchends(player, ends));
     player.playindex(0);
     QVERIFY(atrest(player, *ends, 1));
+    // A report is emitted once the line's handling has returned.
+    QCoreApplication::processEvents();
     QVERIFY2(stopped.isEmpty(), "a sound that cannot play reported an end");
     player.playindex(1);
     QVERIFY2(stopped.wait(endwait), "a good sound did not play after a broken one");
@@ -477,6 +483,44 @@ void tst_MPlay::playingendsbydeadline()
     player.playindex(0);
     QVERIFY2(changes.wait(endwait), "the sound did not play");
     QVERIFY(endsonce(stopped, length));
+}
+
+void tst_MPlay::endreadpastdeadline_data()
+{
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("heldplaying");
+    QTest::newRow("end") << QStringLiteral("state $new 2 3 500;wait 200;finished $new 500") << true;
+    QTest::newRow("pause from playing") << QStringLiteral("state $new 2 3 500;wait 200;state $new 4 2 500") << true;
+    QTest::newRow("playing, then the end") << QStringLiteral("wait 200;state $new 2 3 500;finished $new 500") << false;
+}
+
+// A window's thread busy past a sound's deadline, while the end the process
+// told waits to be read, reads that end: the sound is reported once and the
+// process, which answered in time, goes on. Held once the sound plays, past
+// its length and the slack; or held from the ask past the wait for a start,
+// with the process up since the window showed.
+void tst_MPlay::endreadpastdeadline()
+{
+    QFETCH(QString, told);
+    QFETCH(bool, heldplaying);
+    QWidget window;
+    MPlay player(&window);
+    player.setprogram(QStringLiteral(SCRIPTEDPLAYER), {told});
+    player.addsound("sound");
+    window.show();
+    QVERIFY2(QTest::qWaitForWindowExposed(&window), "the window did not show");
+    QVERIFY2(QTest::qWaitFor([&] { return backend(player)->isup(); }, endwait), "the player's process did not start");
+    const QPointer<QProcess> process = backend(player)->findChild<QProcess *>();
+    QSignalSpy stopped(&player, &MPlay::playstopped);
+    QSignalSpy changes(backend(player), &SoundProcess::stateChanged);
+    player.playindex(0);
+    QVERIFY2(!heldplaying || changes.wait(endwait), "the sound did not play");
+    QThread::msleep(heldplaying ? 3000 : 1500);
+    QVERIFY2(stopped.wait(endwait), "the sound whose end was told was not reported as ended");
+    QCoreApplication::processEvents();
+    QVERIFY2(stopped.count() == 1, qPrintable(QString("the sound reported %1 ends").arg(stopped.count())));
+    const QList<QProcess *> running = backend(player)->findChildren<QProcess *>();
+    QVERIFY2(running == QList<QProcess *>({process.data()}), "the process that told the end in time was killed");
 }
 
 // Without its process the player reports every sound as ended at once and
