@@ -8,9 +8,10 @@ set -eu
 # fonts-wqy-microhei gives the one face both programs use for Chinese and Latin text;
 # libasound2-plugins gives ALSA the PulseAudio device through which the sound player reaches
 # the sound server (PulseAudio or PipeWire); libasound2-dev lets the player ask ALSA;
-# libpulse-dev lets it end its own streams on the server;
-# lame turns the bookmaker's recordings into MP3 files.
-PROGRAMS="g++ make cmake pkg-config qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
+# libpulse-dev lets it end its own streams on the server; lame turns the bookmaker's
+# recordings into MP3 files; ninja-build runs the build, whose check of what changed at
+# every start takes it a fraction of Make's time.
+PROGRAMS="g++ ninja-build cmake pkg-config qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
 libphonon4qt5-dev phonon4qt5-backend-vlc libvlc-bin libasound2-dev libasound2-plugins libpulse-dev lame
 fonts-wqy-microhei"
 

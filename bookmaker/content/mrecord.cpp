@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 // A capture program starts in tens of milliseconds, in hundreds where the
@@ -44,10 +45,8 @@ MRecord::MRecord(QObject *parent)
     , program(CompanionProcess::find(QStringLiteral("bookmakercapture"), QStringLiteral(CAPTURE_PROGRAM)))
     , rawpath(QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("temp.raw"))
 {
-    stopwait.setSingleShot(true);
-    connect(&stopwait, &QTimer::timeout, this, &MRecord::settle);
-    upwait.setSingleShot(true);
-    connect(&upwait, &QTimer::timeout, this, [this] { giveup(stage == Stage::Starting ? Failed : NotAnswering); });
+    connect(&stopwait, &SteadyWait::timeout, this, &MRecord::settle);
+    connect(&upwait, &SteadyWait::timeout, this, [this] { giveup(stage == Stage::Starting ? Failed : NotAnswering); });
 }
 
 MRecord::~MRecord()

@@ -1,29 +1,30 @@
 #ifndef MRECORD_H
 #define MRECORD_H
 
+#include "steadywait.h"
+
 #include <QAudioFormat>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 class QProcess;
 
 // Records the default audio input as raw PCM samples into one file, the
-// capture of one word's or sentence's sound. Each capture runs in a process
-// of its own (bookmakercapture), which connects to the sound server afresh:
-// a server that came up or came back since the last press is found, and one
-// that ends in the middle of a capture fails that capture alone. start()
-// returns at once, before the capture records: a capture program that a busy
-// machine starts late records from its first samples on, and one that cannot
-// record ends with finished(false), the message in error(). A program that
-// does not run within 5 s of the start is given up on, and a server that
-// does not answer within 1 s of the program's start, within 2 s of the start
-// where the program starts at once as it does. The file holds the time from
-// the capture's first samples to the stop: samples a sound server had queued
-// before are dropped, and after the stop the capture goes on until the
+// capture of one word's or sentence's sound. Each capture runs in a process of
+// its own (bookmakercapture), which connects to the sound server afresh: a
+// server that came up or came back since the last press is found, and one that
+// ends in the middle of a capture fails that capture alone. start() returns at
+// once, before the capture records: a capture program that a busy machine
+// starts late records from its first samples on, and one that cannot record
+// ends with finished(false), the message in error(). A program that does not
+// run within 5 s of the start is given up on, and a server that does not
+// answer within 1 s of the program's start, never sooner: about 1 s after the
+// start where the program starts at once as it does. The file holds the time
+// from the capture's first samples to the stop: samples a sound server had
+// queued before are dropped, and after the stop the capture goes on until the
 // server has delivered the samples of its last moments (a source sends its
 // sound in pieces, up to seconds long), for at most a few seconds.
 class MRecord : public QObject
@@ -99,12 +100,12 @@ private:
     QProcess *capture = nullptr;
     QString program;
     Stage stage = Stage::Starting;
-    QTimer upwait;
+    SteadyWait upwait;
     // From the capture's first samples on.
     QElapsedTimer clock;
     // Microseconds from the first samples to the stop; -1 until the stop.
     qint64 held = -1;
-    QTimer stopwait;
+    SteadyWait stopwait;
     qint64 written = 0;
     bool writefailed = false;
     QFile rawfile;

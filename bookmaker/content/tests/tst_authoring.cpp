@@ -111,6 +111,8 @@ private slots:
     void pagechangestopsrecording();
     void recordlate_data();
     void recordlate();
+    void leftbeforecapture_data();
+    void leftbeforecapture();
     void lastsamples_data();
     void lastsamples();
     void copiedsound();
@@ -2105,20 +2107,24 @@ void tst_authoring::recordlate_data()
     QTest::addColumn<QString>("capture");
     QTest::addColumn<bool>("stopped");
     QTest::addColumn<QString>("message");
-    QTest::newRow("capture started 0.6 s late") << "" << true << "";
+    QTest::addColumn<int>("notbefore");
+    QTest::newRow("capture started 0.6 s late") << "" << true << "" << 0;
     QTest::newRow("no sound server") << "exit " + QString::number(captureprotocol::NoServer) << false
-                                     << QStringLiteral("声音服务没有运行，无法录音");
-    QTest::newRow("stopped before the capture runs") << "exec sleep 600" << true << QStringLiteral("没有录到声音");
+                                     << QStringLiteral("声音服务没有运行，无法录音") << 0;
+    QTest::newRow("stopped before the capture runs") << "exec sleep 600" << true << QStringLiteral("没有录到声音") << 0;
+    QTest::newRow("capture that never runs") << "exec sleep 600" << false << QStringLiteral("录音失败") << 5000;
 }
 
 // The record button says 停止 at once, whenever the capture program starts:
 // one that starts late records without a message, and where the capture
-// cannot record the message comes later, the button idle again.
+// cannot record the message comes later, never before the capture's time is
+// over, the button idle again.
 void tst_authoring::recordlate()
 {
     QFETCH(QString, capture);
     QFETCH(bool, stopped);
     QFETCH(QString, message);
+    QFETCH(int, notbefore);
     QString program = path("sources/bin/bookmakercapture");
     if (capture.isEmpty())
         QVERIFY(QDir().mkpath(path("sources/bin")) && soundcheck::delayedprogram(program, CAPTURE_PROGRAM, 0.6));
@@ -2126,12 +2132,26 @@ void tst_authoring::recordlate()
         program = script("bookmakercapture", capture);
     QVERIFY(startproject(1, 0));
     QVERIFY(click("pushButton_23"));
-    window->findChild<MRecord *>()->setprogram(program);
+    auto *recorder = window->findChild<MRecord *>();
+    recorder->setprogram(program);
     QPushButton *record = find<QPushButton>("pushButton_32");
     QString shown;
     DialogDriver driver;
     driver.readmessage(&shown);
     driver.start();
+    // Pressed, where the thread gets there, past the first quarter of a
+    // second of the steady clock and before its half: there a coarse timer of
+    // 5 s ends 250 ms early.
+    (void)QTest::qWaitFor([] {
+        QElapsedTimer now;
+        now.start();
+        return now.msecsSinceReference() % 1000 / 250 == 1;
+    }, 2000);
+    QElapsedTimer pressed;
+    pressed.start();
+    qint64 said = -1;
+    // The message shows at the capture's end.
+    connect(recorder, &MRecord::finished, this, [&] { said = pressed.elapsed(); });
     const ThreadGap gap;
     record->click();
     QCOMPARE(record->text(), QStringLiteral("停止"));
@@ -2144,9 +2164,49 @@ void tst_authoring::recordlate()
              qPrintable("the recording did not end, or its message did not come: " + record->text()));
     QVERIFY2(gap.longest() < 500, qPrintable(QStringLiteral("the window was held %1 ms").arg(gap.longest())));
     QCOMPARE(shown, message);
+    QVERIFY2(said >= notbefore, qPrintable(QStringLiteral("the message came %1 ms after the press").arg(said)));
     QVERIFY2(QFile::exists(material("w1.mp3")) == message.isEmpty(),
              message.isEmpty() ? "the recording was not kept" : "a recording that failed left an MP3");
     QVERIFY2(record->isEnabled() == !message.isEmpty(), "the sound buttons do not show the row's sound");
+}
+
+void tst_authoring::leftbeforecapture_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("page change") << "page";
+    QTest::newRow("close") << "close";
+}
+
+// A page change or a close before the capture program runs drops the
+// capture: the program is ended, so nothing records later, no message
+// comes, no sound is left and the button is idle again.
+void tst_authoring::leftbeforecapture()
+{
+    QFETCH(QString, how);
+    const QString pidfile = path("capture.pid");
+    const QString gate = path("gate");
+    const QString capture = script("bookmakercapture", "echo $$ > '" + pidfile + "'\nwhile [ ! -e '" + gate
+                                                           + "' ]; do sleep 0.01; done\nexec '" CAPTURE_PROGRAM "'");
+    QVERIFY(startproject(1, 0));
+    QVERIFY(click("pushButton_23"));
+    window->findChild<MRecord *>()->setprogram(capture);
+    QVERIFY(click("pushButton_32"));
+    QTRY_VERIFY2(QFileInfo(pidfile).size() > 0, "the capture program did not start");
+    if (how == "page") {
+        QVERIFY(click("pushButton_22"));
+        QVERIFY(click("pushButton_23"));
+    } else {
+        DialogDriver none;
+        QVERIFY2(closewindow(none), "the close asked something");
+        QVERIFY2(!window->isVisible(), "the window did not close");
+    }
+    QVERIFY2(ended(readall(pidfile).trimmed()), "the capture program still runs");
+    QVERIFY(writefile(gate, QByteArray()));
+    QVERIFY2(window->recorder().name().isEmpty(), "the recorder still waits for its capture");
+    QCOMPARE(find<QPushButton>("pushButton_32")->text(), QStringLiteral("录音"));
+    QVERIFY2(find<QPushButton>("pushButton_32")->isEnabled(), "recording is not offered again");
+    const QStringList sounds = QDir(path("material")).entryList({"*.mp3"}, QDir::Files);
+    QVERIFY2(sounds.isEmpty(), qPrintable("a dropped capture left " + sounds.join(", ")));
 }
 
 void tst_authoring::lastsamples_data()
