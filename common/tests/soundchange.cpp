@@ -2,6 +2,7 @@
 
 #include "monitorrecorder.h"
 #include "mplay.h"
+#include "playerup.h"
 #include "steadyms.h"
 #include "sweepsound.h"
 #include "tonetrack.h"
@@ -80,6 +81,10 @@ SoundChange SoundChange::run(Kind kind, const QString &oldsound, double at, cons
     player.addsound(contents(oldsound));
     player.addsound(contents(newsound));
     QSignalSpy stopped(&player, &MPlay::playstopped);
+    if (!playerup(player, EndWait)) {
+        change.error = QStringLiteral("the player's process did not start");
+        return change;
+    }
     player.playindex(1);
     if (!stopped.wait(EndWait)) {
         change.error = QStringLiteral("the player's first sound did not end");

@@ -1,5 +1,6 @@
 #include "checkreturn.h"
 #include "mplay.h"
+#include "playerup.h"
 #include "soundprocess.h"
 #include "steadyms.h"
 
@@ -174,6 +175,7 @@ void tst_MPlay::playstoend()
 {
     QFETCH(int, before);
     MPlay player;
+    QVERIFY2(playerup(player, endwait), "the player's process did not start");
     for (int k = 0; k < before; ++k)
         player.addsound(bytes(longsound));
     player.clearsounds();
@@ -191,6 +193,7 @@ void tst_MPlay::playstoend()
 void tst_MPlay::twosounds()
 {
     MPlay player;
+    QVERIFY2(playerup(player, endwait), "the player's process did not start");
     player.addsound(bytes(shortsound));
     player.addsound(bytes(longsound));
     QSignalSpy stopped(&player, &MPlay::playstopped);
@@ -206,6 +209,7 @@ void tst_MPlay::twosounds()
 void tst_MPlay::replayfromhandler()
 {
     MPlay player;
+    QVERIFY2(playerup(player, endwait), "the player's process did not start");
     player.addsound(bytes(shortsound));
     int reports = 0;
     connect(&player, &MPlay::playstopped, &player, [&] {
@@ -225,6 +229,7 @@ void tst_MPlay::stopreportsnothing()
     // Long enough that a busy machine cannot let it end between its start and the stop.
     const double seconds = 2;
     MPlay player;
+    QVERIFY2(playerup(player, endwait), "the player's process did not start");
     player.addsound(bytes(makemp3("stopped", seconds, 550)));
     QSignalSpy stopped(&player, &MPlay::playstopped);
     std::unique_ptr<QSignalSpy> ends;
@@ -252,6 +257,7 @@ void tst_MPlay::outofrange()
 {
     QFETCH(int, index);
     MPlay player;
+    QVERIFY2(playerup(player, endwait), "the player's process did not start");
     QSignalSpy stopped(&player, &MPlay::playstopped);
     std::unique_ptr<QSignalSpy> ends;
     QVERIFY(watchends(player, ends));
@@ -267,6 +273,7 @@ void tst_MPlay::outofrange()
 void tst_MPlay::clearduringplayback()
 {
     MPlay player;
+    QVERIFY2(playerup(player, endwait), "the player's process did not start");
     player.addsound(bytes(shortsound));
     QSignalSpy stopped(&player, &MPlay::playstopped);
     player.playindex(0);
@@ -287,6 +294,7 @@ void tst_MPlay::brokensound()
 {
     QFETCH(QByteArray, sound);
     MPlay player;
+    QVERIFY2(playerup(player, endwait), "the player's process did not start");
     player.addsound(sound);
     player.addsound(bytes(shortsound));
     QSignalSpy stopped(&player, &MPlay::playstopped);
@@ -314,6 +322,7 @@ void tst_MPlay::playfile()
     const QString path = dir->filePath(name);
     QVERIFY2(QDir().mkpath(QFileInfo(path).path()) && QFile::copy(shortsound, path), "the sound could not be copied");
     MPlay player;
+    QVERIFY2(playerup(player, endwait), "the player's process did not start");
     QSignalSpy stopped(&player, &MPlay::playstopped);
     std::unique_ptr<QSignalSpy> ends;
     QVERIFY(watchends(player, ends));
@@ -365,6 +374,7 @@ void tst_MPlay::quickreplace()
     // Sounds long enough that none ends within the loop.
     const double seconds = 6;
     MPlay player;
+    QVERIFY2(playerup(player, endwait), "the player's process did not start");
     player.addsound(bytes(makemp3("first", seconds, 330)));
     player.addsound(bytes(makemp3("second", seconds, 550)));
     QSignalSpy stopped(&player, &MPlay::playstopped);
@@ -497,19 +507,15 @@ void tst_MPlay::endreadpastdeadline_data()
 // A window's thread busy past a sound's deadline, while the end the process
 // told waits to be read, reads that end: the sound is reported once and the
 // process, which answered in time, goes on. Held once the sound plays, past
-// its length and the slack; or held from the ask past the wait for a start,
-// with the process up since the window showed.
+// its length and the slack; or held from the ask past the wait for a start.
 void tst_MPlay::endreadpastdeadline()
 {
     QFETCH(QString, told);
     QFETCH(bool, heldplaying);
-    QWidget window;
-    MPlay player(&window);
+    MPlay player;
     player.setprogram(QStringLiteral(SCRIPTEDPLAYER), {told});
     player.addsound("sound");
-    window.show();
-    QVERIFY2(QTest::qWaitForWindowExposed(&window), "the window did not show");
-    QVERIFY2(QTest::qWaitFor([&] { return backend(player)->isup(); }, endwait), "the player's process did not start");
+    QVERIFY2(playerup(player, endwait), "the player's process did not start");
     const QPointer<QProcess> process = backend(player)->findChild<QProcess *>();
     QSignalSpy stopped(&player, &MPlay::playstopped);
     QSignalSpy changes(backend(player), &SoundProcess::stateChanged);
