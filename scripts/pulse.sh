@@ -22,9 +22,26 @@ for module; do
 done
 mkdir -p "$dir"
 export XDG_RUNTIME_DIR="$dir" HOME="$dir"
+# Whether the daemon of process id $1 runs: its parent need not collect it,
+# and a zombie has ended.
+running() {
+    set -- $(cat "/proc/$1/stat" 2>/dev/null)
+    [ "${2:-}" = "(pulseaudio)" ] && [ "$3" != Z ]
+}
+# Stops the daemon of the folder and waits until it has ended: --kill only
+# signals it, and a daemon still ending removes its files under the folder
+# while the folder is being removed.
+stop() {
+    pid=$(cat "$dir/pulse/pid" 2>/dev/null || true)
+    pulseaudio --kill >/dev/null 2>&1 || true
+    [ -n "$pid" ] || return 0
+    i=0
+    while running "$pid" && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    ! running "$pid"
+}
 case "$cmd" in
 start)
-    pulseaudio --kill >/dev/null 2>&1 || true
+    stop
     pulseaudio --daemonize=yes -n --use-pid-file=yes --exit-idle-time=-1 --disable-shm=yes "$@" \
         --load="module-native-protocol-unix auth-anonymous=1 socket=$dir/native"
     i=0
@@ -32,7 +49,7 @@ start)
     [ -S "$dir/native" ]
     ;;
 stop)
-    pulseaudio --kill >/dev/null 2>&1 || true
+    stop
     ;;
 *)
     echo "usage: pulse.sh start|stop <dir> [null|sine|none]" >&2

@@ -21,10 +21,11 @@ public:
     ~MonitorRecorder() override;
 
     // Starts parec in environment and waits for its first samples; false
-    // when none came within timeout milliseconds.
-    bool start(const QProcessEnvironment &environment, int timeout = 10000);
+    // when none came within timeout milliseconds. An idle null sink sends
+    // the first ones up to 2 s after parec joins, later on a busy machine.
+    bool start(const QProcessEnvironment &environment, int timeout = 30000);
     // Waits until the samples reach the moment ms; false after timeout.
-    bool recordto(double ms, int timeout = 10000);
+    bool recordto(double ms, int timeout = 30000);
     // Stops recording; the samples stay.
     void stop();
     QVector<qint16> samples() const;

@@ -1,8 +1,9 @@
 // A program's window holding a player, driven line by line while a test
 // stalls its sound server:
 //   stallplayer <sound>
-// Once the window has shown, the sound is played to its end, so that the
-// sound back end is up, and "up" is printed. Then, for each line read from
+// Once the window has shown, the sound is played to its end and the
+// player's process is up (a first sound dropped on a busy machine restarts
+// it), and "up" is printed. Then, for each line read from
 // standard input:
 //   play         asks for the sound; "ended <ms>" is printed as it ends,
 //                ms after the ask
@@ -12,6 +13,7 @@
 // The program ends when its standard input ends.
 
 #include "mplay.h"
+#include "soundprocess.h"
 #include "steadyms.h"
 #include "stdinlines.h"
 #include "threadgap.h"
@@ -44,7 +46,8 @@ int main(int argc, char **argv)
     });
     asked = steadyms();
     player.playindex(0);
-    if (!QTest::qWaitFor([&ended] { return ended; }, 60000))
+    const SoundProcess *process = player.findChild<SoundProcess *>();
+    if (!QTest::qWaitFor([&ended, process] { return ended && process->isup(); }, 60000))
         return 1;
     QTextStream(stdout) << "up" << Qt::endl;
     const ThreadGap gap;

@@ -76,9 +76,13 @@ void tst_PlayStall::initTestCase()
 void tst_PlayStall::cleanup()
 {
     QVERIFY2(server.resume(), "the sound server could not be resumed");
+    // Ended by its input, so that its player removes its files.
     if (program) {
-        program->kill();
-        program->waitForFinished(LineWait);
+        program->closeWriteChannel();
+        if (!program->waitForFinished(LineWait)) {
+            program->kill();
+            program->waitForFinished(LineWait);
+        }
     }
     program.reset();
     said.clear();
@@ -145,9 +149,11 @@ void tst_PlayStall::stalledsound()
     QVERIFY2(server.resume(), "the sound server could not be resumed");
     QVERIFY2(endedinstall || waitfor(QStringLiteral("ended"), LineWait, &unheard),
              "the sound asked for during the stall never ended");
+    QVERIFY2(server.answers(), "the sound server did not answer after the stall");
     program->write("play\n");
     QVERIFY2(waitfor(QStringLiteral("ended"), LineWait), "the sound after the stall did not end");
-    QVERIFY2(recorder.recordto(steadyms()), "the recording did not go on to the end of the sound");
+    QVERIFY2(recorder.recordto(steadyms()),
+             qPrintable(QStringLiteral("the recording did not go on to the end of the sound: ") + recorder.error()));
     program->write("gap\n");
     int gap = 0;
     QVERIFY2(waitfor(QStringLiteral("gap"), LineWait, &gap), "the program did not tell its longest stop");
