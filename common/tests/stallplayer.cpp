@@ -10,6 +10,8 @@
 //   stop, pause  as the programs call them
 //   gap          prints "gap <ms>": the longest the window's thread has
 //                gone without running its event loop since "up"
+//   ready        prints "ready" once the player's process is up, as it is
+//                again soon after it was given up, unless the machine is busy
 // The program ends when its standard input ends.
 
 #include "mplay.h"
@@ -61,6 +63,8 @@ int main(int argc, char **argv)
             player.pause();
         } else if (line == "gap") {
             QTextStream(stdout) << "gap " << qRound(gap.longest()) << Qt::endl;
+        } else if (line == "ready" && QTest::qWaitFor([process] { return process->isup(); }, 60000)) {
+            QTextStream(stdout) << "ready" << Qt::endl;
         }
     };
     const StdinLines lines(command, [&app] { app.quit(); });

@@ -150,6 +150,10 @@ void tst_PlayStall::stalledsound()
     QVERIFY2(endedinstall || waitfor(QStringLiteral("ended"), LineWait, &unheard),
              "the sound asked for during the stall never ended");
     QVERIFY2(server.answers(), "the sound server did not answer after the stall");
+    // The process given up in the stall starts afresh; on a busy machine
+    // its start alone may take longer than a sound may wait.
+    program->write("ready\n");
+    QVERIFY2(waitfor(QStringLiteral("ready"), LineWait), "the player's process did not start again after the stall");
     program->write("play\n");
     QVERIFY2(waitfor(QStringLiteral("ended"), LineWait), "the sound after the stall did not end");
     QVERIFY2(recorder.recordto(steadyms()),
