@@ -43,6 +43,11 @@ constexpr qint64 MaxJpegWork = qint64(9) << 25;
 // more than 4 MiB, a stored picture is at most 16 MiB.
 constexpr qint64 MarkerByteSteps = 12;
 constexpr qint64 MaxJpegBytes = MaxJpegWork / MarkerByteSteps;
+// What each byte of a comment adds there: the reader makes text of it, at
+// up to about 20 ns a byte; and of an application segment: the decoder
+// passes over it or copies it whole, at about 2 ns a byte.
+constexpr qint64 CommentByteSteps = 24;
+constexpr qint64 ApplicationByteSteps = 3;
 // The comments and application segments a JPEG may hold on every route, where
 // a photo has a few. The decoder keeps them in a list it walks as it adds
 // each, which this keeps short. It does not bound what their bytes cost:
@@ -63,15 +68,16 @@ struct PictureLimits
     // Its comments and application segments (JpegCost::segments).
     int segments = MaxJpegSegments;
     // What the work of a JPEG adds for each block of its scans
-    // (JpegCost::blocks), each byte of data refining AC coefficients
-    // (JpegCost::refinedbytes) and each byte of its comments and application
-    // segments (JpegCost::keptbytes).
+    // (JpegCost::blocks) and each byte of data refining AC coefficients
+    // (JpegCost::refinedbytes).
     qint64 blocksteps = 0;
     qint64 refinedbytesteps = 0;
-    qint64 keptbytesteps = 0;
-    // What it adds for each byte outside its scans' data
-    // (JpegCost::markerbytes).
+    // What it adds for each byte outside its scans' data, by how the
+    // decoder reads it: one by one (JpegCost::markerbytes), as text
+    // (JpegCost::commentbytes) or whole (JpegCost::applicationbytes).
     qint64 markerbytesteps = MarkerByteSteps;
+    qint64 commentbytesteps = CommentByteSteps;
+    qint64 applicationbytesteps = ApplicationByteSteps;
 };
 
 // The work of a JPEG as limits price it.
@@ -105,8 +111,8 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // jpegbench no JPEG within these bounds took more than 1.84 times as long on
 // a quiet machine (2.2 times on one loaded six times over), nor 1.53 times its
 // memory.
-constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(292) << 25, qint64(160) << 20,
-                                            MaxJpegSegments, 40, 88, 16, 24};
+constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(301) << 25, qint64(160) << 20,
+                                            MaxJpegSegments, 40, 88, 24, 40, 8};
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one too large or costly for limits, which then sets toolarge
