@@ -4,11 +4,12 @@
 // and that of a picture a user picks (read as the bookmaker's choosers read
 // it, no larger than 400x300). It times camera photos, the ordinary photos a
 // picture a user picks must show, pictures made to cost the most each
-// route's bounds let through (the blocks of their scans, the bytes of their
-// entropy-coded data, repeated component ids, markers to its bytes cap, and
-// on the chosen route DC refinements and comments as well), pictures past
-// the chosen bounds and small ones of many empty comments. The pictures are written here with libjpeg (the ordinary
-// photos with ImageMagick and cjpeg), and into folder when given and not
+// route's bounds let through (the blocks of their scans, refined a
+// component a scan or all in one, the bytes of their entropy-coded data,
+// repeated component ids, markers, comments and application segments to its
+// bytes cap), photos with metadata, pictures past the chosen bounds and
+// small ones of many empty comments. The pictures are written here with
+// libjpeg (the ordinary photos with ImageMagick and cjpeg), and into folder when given and not
 // empty; only those whose names match pattern when given, with the first.
 // Each is timed on every route in turn, round after round, and the median
 // printed with its ratio to the first picture's on the same route: a
