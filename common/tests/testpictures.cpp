@@ -247,7 +247,7 @@ QList<QPair<const char *, QByteArray>> slowjpegs()
 QList<QPair<const char *, QByteArray>> costlyjpegs()
 {
     static const QList<QPair<const char *, QByteArray>> costly = {
-        {"JPEG of 8192x8192 and 68 wide scans", widescansjpeg(68, 8192)},
+        {"JPEG of 8192x8192 and 63 wide scans", widescansjpeg(63, 8192)},
         {"JPEG of 513 comments and application segments", commentedjpeg(manyscansjpeg(1, 64), 512)},
         {"progressive JPEG stating 10048x10048", progressivebomb(10048)}};
     return costly;
@@ -288,7 +288,7 @@ QByteArray camerajpeg(int width, int height, int quality, bool progressive)
 QList<QPair<const char *, QByteArray>> cameraphotos()
 {
     static const QList<QPair<const char *, QByteArray>> photos = {
-        {"progressive camera photo of 13 megapixels at quality 95", camerajpeg(4416, 2944, 95, true)},
+        {"progressive camera photo of 12 megapixels at quality 95", camerajpeg(4000, 3000, 95, true)},
         {"baseline camera photo at quality 95", camerajpeg(6000, 4000, 95, false)}};
     return photos;
 }

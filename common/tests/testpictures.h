@@ -86,7 +86,7 @@ QList<QPair<const char *, QByteArray>> arithmeticjpegs();
 QList<QPair<const char *, QByteArray>> slowjpegs();
 
 // JPEGs beyond the bounds of a picture a user picks, within its scan cap:
-// one of 8192x8192 at 4:2:0 whose 68 scans take a scan more work than it
+// one of 8192x8192 at 4:2:0 whose 63 scans take a scan more work than it
 // may, a progressive one stating 10048x10048 at 4:2:0, a row of blocks over
 // the coefficients it may hold, and a small one of a comment more than the
 // comments and application segments it may keep. Each with its row name.
@@ -105,7 +105,7 @@ QImage photo(int width, int height, QImage::Format format = QImage::Format_RGB88
 // A camera photo as JPEG at quality, progressive or sequential.
 QByteArray camerajpeg(int width, int height, int quality, bool progressive);
 
-// Camera photos at quality 95 that show: progressive of 4416x2944
+// Camera photos at quality 95 that show: progressive of 4000x3000
 // (near the largest that shows) and sequential of 6000x4000. Each with its
 // row name.
 QList<QPair<const char *, QByteArray>> cameraphotos();

@@ -23,7 +23,7 @@ QByteArray peakmemory()
 // JPEG pieces for the marker walk: a 16x16 frame of three components
 // sampled 4:2:0 holds 4 + 1 + 1 blocks of 128 bytes. A scan's work is 16
 // steps a block of the components it names and one for each coefficient
-// of its band, and 32 an MCU: the frame's one MCU in a scan of every
+// of its band, and 48 an MCU: the frame's one MCU in a scan of every
 // component, each block in a scan of one. Each byte of its data, up to the
 // next marker with a segment, takes 24 steps more in a sequential picture,
 // 40 in a progressive one.
@@ -49,7 +49,7 @@ const QByteArray acrefinement = QByteArray::fromHex("ffda00080101000 13f10");
 const QByteArray dcrefinement = QByteArray::fromHex("ffda00080101000000 10");
 const QByteArray data = QByteArray::fromHex("1234567890");
 const qint64 frameblocks = 6 * 128;
-const qint64 mcu = 32;
+const qint64 mcu = 48;
 const qint64 allwork = 6 * (16 + 64) + mcu;
 const qint64 lumawork = 4 * (16 + 64 + mcu);
 const qint64 sequentialbyte = 24;
@@ -443,9 +443,9 @@ void tst_ReadPicture::jpeglimits_data()
                                                   << true;
     // A JPEG may take 9 x 2^25 steps of work: a scan of the DC of a
     // 4096x4096 picture at 4:2:0 takes 393216 blocks of 17 steps, 65536
-    // MCUs of 32 and its few bytes of data 40 steps each.
-    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(34, 4096) << stored << true;
-    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(35, 4096) << stored << false;
+    // MCUs of 48 and its few bytes of data 40 steps each.
+    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(30, 4096) << stored << true;
+    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(31, 4096) << stored << false;
     // Arithmetic coding is refused however little work its markers tell.
     QTest::newRow("small progressive") << testpictures::manyscansjpeg(1, 64) << stored << true;
     QTest::newRow("small progressive arithmetic-coded")
@@ -454,8 +454,9 @@ void tst_ReadPicture::jpeglimits_data()
         << testpictures::encoded(64, 48, Qt::darkCyan, "JPG").insert(2, dac) << stored << false;
     QTest::newRow("largest progressive camera photo") << testpictures::progressivejpeg(5760, 3840, Qt::darkCyan)
                                                       << stored << true;
+    // Each of its six scans takes a block of 5744x5744 gray at a time.
     QTest::newRow("largest progressive gray photo")
-        << testpictures::progressivejpeg(5792, 5792, Qt::darkCyan, QImage::Format_Grayscale8) << stored << true;
+        << testpictures::progressivejpeg(5744, 5744, Qt::darkCyan, QImage::Format_Grayscale8) << stored << true;
     for (const auto &photo : testpictures::cameraphotos())
         QTest::newRow(photo.first) << photo.second << stored << true;
     // Application segments are passed over or copied whole, for a few steps
@@ -476,20 +477,20 @@ void tst_ReadPicture::jpeglimits_data()
     QTest::newRow("banner: 513 segments") << testpictures::commentedjpeg(commented, 512) << BannerPictureLimits << false;
     // Each byte outside the data of scans that the decoder reads one by one
     // takes 12 steps: empty restart interval segments to the 16 MiB of a
-    // stored picture 201 M, the work of 23 scans of the DC (8.8 M steps
-    // each), leaving room for 11; to the banner's 4 MiB 50 M, leaving room
-    // for 28.
+    // stored picture 201 M, the work of 20 scans of the DC (9.8 M steps
+    // each), leaving room for 10; to the banner's 4 MiB 50 M, leaving room
+    // for 25.
     const QByteArray restarts = testpictures::emptyrestarts();
     QTest::newRow("stored: restart segments to 16 MiB")
         << testpictures::markedjpeg(commented, 16 << 20, restarts) << stored << true;
+    QTest::newRow("stored: 10 scans behind restart segments to 16 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(10, 4096), 16 << 20, restarts) << stored << true;
     QTest::newRow("stored: 11 scans behind restart segments to 16 MiB")
-        << testpictures::markedjpeg(testpictures::manyscansjpeg(11, 4096), 16 << 20, restarts) << stored << true;
-    QTest::newRow("stored: 12 scans behind restart segments to 16 MiB")
-        << testpictures::markedjpeg(testpictures::manyscansjpeg(12, 4096), 16 << 20, restarts) << stored << false;
-    QTest::newRow("banner: 28 scans behind restart segments to 4 MiB")
-        << testpictures::markedjpeg(testpictures::manyscansjpeg(28, 4096), 4 << 20, restarts) << BannerPictureLimits << true;
-    QTest::newRow("banner: 29 scans behind restart segments to 4 MiB")
-        << testpictures::markedjpeg(testpictures::manyscansjpeg(29, 4096), 4 << 20, restarts) << BannerPictureLimits << false;
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(11, 4096), 16 << 20, restarts) << stored << false;
+    QTest::newRow("banner: 25 scans behind restart segments to 4 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(25, 4096), 4 << 20, restarts) << BannerPictureLimits << true;
+    QTest::newRow("banner: 26 scans behind restart segments to 4 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(26, 4096), 4 << 20, restarts) << BannerPictureLimits << false;
     // The pictures the programs stored stay within tight bounds: not a
     // photo whose 4:4:4 coefficients take 72 MB.
     const QVector<OrdinaryPhotos::Photo> goals = OrdinaryPhotos::goals();
@@ -503,13 +504,13 @@ void tst_ReadPicture::jpeglimits_data()
         << testpictures::camerajpeg(4896, 3264, 95, true) << chosen << true;
     // Its coefficients may take 288 MiB, those of 8192x6144 pixels at 4:4:4:
     // 768 bytes for each 16x16 pixels at 4:2:0, up to 10032x10032. Its work
-    // may take 301 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
-    // at 4:2:0 and 57 more of its last, each 1048576 luma blocks of 16 + 40
-    // steps, 63 coefficients and an MCU of 32. Its decoder may read 160 MiB, markers and
+    // may take 305 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
+    // at 4:2:0 and 52 more of its last, each 1048576 luma blocks of 16 + 40
+    // steps, 63 coefficients and an MCU of 48. Its decoder may read 160 MiB, markers and
     // all, and keep 512 comments and application segments. Pictures a row, a
     // scan, a byte or a segment over are refused, with those arithmetic-coded.
     QTest::newRow("chosen: progressive at the budget") << testpictures::progressivebomb(627 * 16) << chosen << true;
-    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(67, 8192) << chosen << true;
+    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(62, 8192) << chosen << true;
     const QByteArray small = testpictures::manyscansjpeg(1, 64);
     QTest::newRow("chosen: bytes at the cap") << testpictures::markedjpeg(small, qint64(160) << 20) << chosen << true;
     // Its JFIF segment and 511 comments.
@@ -562,22 +563,22 @@ void tst_ReadPicture::chosenwork_data()
     QTest::newRow("pure noise of 50 MP") << photos.bytes(OrdinaryPhotos::goals().first()) << true;
     // Each scan refining the DC of 8192x6144 at 4:4:4 runs through its
     // 2359296 blocks at 16 + 40 steps and a coefficient each, and its 786432
-    // MCUs at 32: 63 scans stay within 301 x 2^25 steps. 511 comments of 64
-    // KiB (32 MiB) take 40 steps a byte, the work of 9 such scans.
-    QTest::newRow("63 DC refinements") << testpictures::dcrefinementsjpeg(63) << true;
-    QTest::newRow("64 DC refinements") << testpictures::dcrefinementsjpeg(64) << false;
+    // MCUs at 48: 59 scans stay within 305 x 2^25 steps. 511 comments of 64
+    // KiB (32 MiB) take 40 steps a byte, the work of 8 such scans.
+    QTest::newRow("59 DC refinements") << testpictures::dcrefinementsjpeg(59) << true;
+    QTest::newRow("60 DC refinements") << testpictures::dcrefinementsjpeg(60) << false;
     QTest::newRow("100 DC refinements") << testpictures::dcrefinementsjpeg(100) << false;
-    QTest::newRow("54 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(54, 511) << true;
-    QTest::newRow("55 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(55, 511) << false;
+    QTest::newRow("51 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(51, 511) << true;
+    QTest::newRow("52 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(52, 511) << false;
     // Each byte outside the data of scans takes 24 steps: markers to the
-    // 160 MiB cap the work of 25 such scans.
+    // 160 MiB cap the work of 23 such scans.
     const qint64 cap = ChosenPictureLimits.bytes;
-    QTest::newRow("38 DC refinements behind markers to the bytes cap")
-        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(38), cap) << true;
-    QTest::newRow("39 DC refinements behind markers to the bytes cap")
-        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(39), cap) << false;
-    QTest::newRow("39 DC refinements behind restart segments to the bytes cap")
-        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(39), cap, testpictures::emptyrestarts()) << false;
+    QTest::newRow("36 DC refinements behind markers to the bytes cap")
+        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(36), cap) << true;
+    QTest::newRow("37 DC refinements behind markers to the bytes cap")
+        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(37), cap) << false;
+    QTest::newRow("37 DC refinements behind restart segments to the bytes cap")
+        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(37), cap, testpictures::emptyrestarts()) << false;
     // A byte of data refining AC coefficients takes 128 steps, one of a
     // first scan 40.
     const QByteArray megabytes(80000000, '\x55');
@@ -612,7 +613,7 @@ void tst_ReadPicture::refusal_data()
     QTest::newRow("JPEG of 20000x20000") << testpictures::oversizedjpeg() << true;
     QTest::newRow("progressive JPEG stating 11585x11585") << testpictures::progressivebomb() << true;
     QTest::newRow("JPEG of 101 scans") << testpictures::manyscansjpeg(101, 64) << true;
-    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(68, 8192) << true;
+    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(63, 8192) << true;
     QTest::newRow("JPEG a byte over the bytes")
         << testpictures::markedjpeg(testpictures::manyscansjpeg(1, 64), (qint64(160) << 20) + 1) << true;
     QTest::newRow("JPEG of 513 segments") << testpictures::commentedjpeg(testpictures::manyscansjpeg(1, 64), 512) << true;
@@ -646,7 +647,7 @@ void tst_ReadPicture::refusedunread_data()
     QTest::newRow("chosen: 513 segments") << segments << ChosenPictureLimits;
     QTest::newRow("chosen: 20000 empty comments") << testpictures::commentedjpeg(small, 20000) << ChosenPictureLimits;
     QTest::newRow("stored: 101 scans") << testpictures::manyscansjpeg(101, 64) << StoredPictureLimits;
-    QTest::newRow("stored: work a scan over") << testpictures::manyscansjpeg(35, 4096) << StoredPictureLimits;
+    QTest::newRow("stored: work a scan over") << testpictures::manyscansjpeg(31, 4096) << StoredPictureLimits;
     QTest::newRow("stored: coefficients a row over") << testpictures::progressivebomb(296 * 16) << StoredPictureLimits;
     QTest::newRow("chosen: a byte over the bytes")
         << testpictures::markedjpeg(small, (qint64(160) << 20) + 1) << ChosenPictureLimits;

@@ -35,7 +35,7 @@ const qint64 blockbytes = blockcoefficients * 2;
 // each MCU (the blocks of a scan it takes together: one alone in a scan of
 // one component) besides its blocks.
 const qint64 blocksteps = 16;
-const qint64 mcusteps = 32;
+const qint64 mcusteps = 48;
 // What a byte of entropy-coded data costs at most, in a sequential picture
 // and a progressive one, as measured on the densest data: every coefficient
 // 1 or -1 (four to a byte), noise at quality 100, and refinements of noise.

@@ -24,7 +24,7 @@ struct JpegCost
     // The decoder's work over the scans counted, in steps of about the cost
     // of reading one coefficient: in each scan, every block of the
     // components it names takes 16 steps and one for each coefficient of
-    // the scan's band (all 64 in a sequential picture), and every MCU 32
+    // the scan's band (all 64 in a sequential picture), and every MCU 48
     // more: the decoder takes a scan an MCU at a time, which in a scan of
     // one component is a block, in one of more the blocks of every
     // component at a place (six at 4:2:0, three at 4:4:4). Each byte of a

@@ -116,7 +116,7 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // photo, and 313 MB; in jpegbench no JPEG within these bounds took more than
 // 1.62 times as long (gray 11584x11584 refined scan after scan) on a machine
 // loaded seven to thirteen times over, nor 1.53 times its memory.
-constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(301) << 25, qint64(160) << 20,
+constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(305) << 25, qint64(160) << 20,
                                             MaxJpegSegments, 40, 88, 24, 40, 8};
 
 // The picture in the file; a null picture when the file holds no readable
