@@ -28,16 +28,15 @@ struct JpegCost;
 // application segments it may keep stay within the bounds of its route too.
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
 // The work a banner picture or a picture the programs stored may take: about
-// 1.7 times what a 12-megapixel progressive phone photo at quality 85 takes.
+// 1.6 times what a 12-megapixel progressive phone photo at quality 85 takes.
 // In jpegbench (one interleaved run of three rounds, pinned to one core of a
-// machine loaded seven to thirteen times over) no picture within it took
-// more than 2.9 times as long to show as that photo on the banner's route,
-// nor on the stored pictures' route but where it is over MaxPicturePixels
-// and resampled to fit after decoding, which is not counted: gray 5792x5792
-// refined scan after scan took up to 3.6 times there. Progressive camera
-// photos show up to about 20 megapixels at quality 85, 16 at 92 and 13 at
-// 95, baseline ones of 24 megapixels at quality 95, with 4 MB of extended
-// XMP as well.
+// quiet machine) no picture within it took more than 2.8 times as long to
+// show as that photo on the banner's route, nor 2.6 times on the stored
+// pictures' route but where it is over MaxPicturePixels and resampled to fit
+// after decoding, which is not counted: there gray 5792x5792 refined scan
+// after scan took up to 3.0 times. Progressive camera photos show up to
+// about 19 megapixels at quality 85, 15 at 92 and 12 at 95, baseline ones of
+// 24 megapixels at quality 95, with 4 MB of extended XMP as well.
 constexpr qint64 MaxJpegWork = qint64(9) << 25;
 // What each byte outside the data of scans that the decoder reads one by
 // one adds to the work on those routes: what the walk and the decoder spend
@@ -101,7 +100,7 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // up to 50 megapixels shows, of any quality, 4:2:0, 4:2:2 or 4:4:4, baseline
 // or progressive, however fine its detail or grain. The bounds are those of
 // the costliest, pure noise of 8192x6144, progressive 4:4:4 at quality 100:
-// its coefficients (288 MiB), its work (281 x 2^25 steps) with 7% to spare,
+// its coefficients (288 MiB), its work (285 x 2^25 steps) with 7% to spare,
 // its 148 MB with 13% to spare, and 512 comments and application segments
 // (32 MiB at most), where a photo has a few. Its work prices each block of a
 // scan 40 steps more (a scan reaches each in a coefficient buffer far larger
@@ -114,8 +113,8 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // comments as text) and of an application segment 8. That photo, like a
 // grainy one of that kind, takes about 30 times as long to show as the phone
 // photo, and 313 MB; in jpegbench no JPEG within these bounds took more than
-// 1.62 times as long (gray 11584x11584 refined scan after scan) on a machine
-// loaded seven to thirteen times over, nor 1.53 times its memory.
+// 1.33 times as long (gray 11584x11584 refined scan after scan) on a quiet
+// machine, nor 1.53 times its memory.
 constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(305) << 25, qint64(160) << 20,
                                             MaxJpegSegments, 40, 88, 24, 40, 8};
 
