@@ -1,6 +1,7 @@
 #include "testpictures.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -187,6 +188,40 @@ QByteArray commentedjpeg(const QByteArray &jpeg, int comments, int length)
     return jpeg.left(2) + comment.repeated(comments) + jpeg.mid(2);
 }
 
+namespace {
+// An application segment of that marker: its name, then bytes.
+QByteArray application(uchar marker, const QByteArray &name, const QByteArray &bytes)
+{
+    const QByteArray body = name + bytes;
+    const uchar header[4] = {0xFF, marker, uchar((body.size() + 2) >> 8), uchar(body.size() + 2)};
+    return QByteArray(reinterpret_cast<const char *>(header), 4) + body;
+}
+} // namespace
+
+QByteArray metadatajpeg(const QByteArray &jpeg, int xmp)
+{
+    const uchar app1 = 0xE1;
+    const uchar app2 = 0xE2;
+    // A little-endian TIFF header and an empty directory.
+    QByteArray segments = application(app1, QByteArray("Exif\0\0", 6), QByteArray::fromHex("49492a000800000000000000"));
+    segments += application(app1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29),
+                            "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>");
+    const QByteArray icc = QColorSpace(QColorSpace::SRgb).iccProfile();
+    segments += application(app2, QByteArray("ICC_PROFILE\0\1\1", 14), icc);
+    segments += application(app2, QByteArray("MPF\0", 4), QByteArray::fromHex("4d4d002a00000008000000000000"));
+    // Parts of 65400 bytes, as editors write them, each after the name, the
+    // digest of the whole, its length and the part's offset.
+    const QByteArray extension = QByteArray("http://ns.adobe.com/xmp/extension/\0", 35) + QByteArray(32, 'F');
+    for (int offset = 0; offset < xmp; offset += 65400) {
+        uchar place[8];
+        qToBigEndian<quint32>(quint32(xmp), place);
+        qToBigEndian<quint32>(quint32(offset), place + 4);
+        segments += application(app1, extension + QByteArray(reinterpret_cast<const char *>(place), 8),
+                                QByteArray(qMin(65400, xmp - offset), 'x'));
+    }
+    return jpeg.left(2) + segments + jpeg.mid(2) + encoded(160, 120, Qt::darkCyan, "JPG");
+}
+
 QByteArray arithmetic(const QByteArray &progressive)
 {
     QByteArray bytes = progressive;
@@ -212,7 +247,7 @@ QList<QPair<const char *, QByteArray>> slowjpegs()
 QList<QPair<const char *, QByteArray>> costlyjpegs()
 {
     static const QList<QPair<const char *, QByteArray>> costly = {
-        {"JPEG of 8192x8192 and 83 wide scans", widescansjpeg(83, 8192)},
+        {"JPEG of 8192x8192 and 63 wide scans", widescansjpeg(63, 8192)},
         {"JPEG of 513 comments and application segments", commentedjpeg(manyscansjpeg(1, 64), 512)},
         {"progressive JPEG stating 10048x10048", progressivebomb(10048)}};
     return costly;
@@ -253,7 +288,7 @@ QByteArray camerajpeg(int width, int height, int quality, bool progressive)
 QList<QPair<const char *, QByteArray>> cameraphotos()
 {
     static const QList<QPair<const char *, QByteArray>> photos = {
-        {"progressive camera photo of 14 megapixels at quality 95", camerajpeg(4608, 3072, 95, true)},
+        {"progressive camera photo of 12 megapixels at quality 95", camerajpeg(4000, 3000, 95, true)},
         {"baseline camera photo at quality 95", camerajpeg(6000, 4000, 95, false)}};
     return photos;
 }

@@ -64,6 +64,12 @@ QByteArray markedjpeg(const QByteArray &jpeg, qint64 bytes, const QByteArray &ma
 // The JPEG with comments, each of length bytes, after its start.
 QByteArray commentedjpeg(const QByteArray &jpeg, int comments, int length = 0);
 
+// The JPEG with the metadata a camera, phone or editor writes after its
+// start: Exif and XMP (APP1), an ICC profile and a multi-picture index
+// (APP2), extended XMP of xmp bytes in APP1 segments of 64 KiB, and a
+// preview picture after its end.
+QByteArray metadatajpeg(const QByteArray &jpeg, int xmp = 0);
+
 // The progressive JPEG marked arithmetic-coded; its scans are then decoded
 // as such.
 QByteArray arithmetic(const QByteArray &progressive);
@@ -80,7 +86,7 @@ QList<QPair<const char *, QByteArray>> arithmeticjpegs();
 QList<QPair<const char *, QByteArray>> slowjpegs();
 
 // JPEGs beyond the bounds of a picture a user picks, within its scan cap:
-// one of 8192x8192 at 4:2:0 whose 83 scans take a scan more work than it
+// one of 8192x8192 at 4:2:0 whose 63 scans take a scan more work than it
 // may, a progressive one stating 10048x10048 at 4:2:0, a row of blocks over
 // the coefficients it may hold, and a small one of a comment more than the
 // comments and application segments it may keep. Each with its row name.
@@ -99,7 +105,7 @@ QImage photo(int width, int height, QImage::Format format = QImage::Format_RGB88
 // A camera photo as JPEG at quality, progressive or sequential.
 QByteArray camerajpeg(int width, int height, int quality, bool progressive);
 
-// Camera photos at quality 95 that show: progressive of 4608x3072
+// Camera photos at quality 95 that show: progressive of 4000x3000
 // (near the largest that shows) and sequential of 6000x4000. Each with its
 // row name.
 QList<QPair<const char *, QByteArray>> cameraphotos();

@@ -23,8 +23,10 @@ QByteArray peakmemory()
 // JPEG pieces for the marker walk: a 16x16 frame of three components
 // sampled 4:2:0 holds 4 + 1 + 1 blocks of 128 bytes. A scan's work is 16
 // steps a block of the components it names and one for each coefficient
-// of its band. Each byte of its data, up to the next marker with a segment,
-// takes 24 steps more in a sequential picture, 40 in a progressive one.
+// of its band, and 48 an MCU: the frame's one MCU in a scan of every
+// component, each block in a scan of one. Each byte of its data, up to the
+// next marker with a segment, takes 24 steps more in a sequential picture,
+// 40 in a progressive one.
 const QByteArray soi = QByteArray::fromHex("ffd8");
 const QByteArray eoi = QByteArray::fromHex("ffd9");
 const QByteArray baseline = QByteArray::fromHex("ffc00011080010001003012200021101031101");
@@ -47,8 +49,9 @@ const QByteArray acrefinement = QByteArray::fromHex("ffda00080101000 13f10");
 const QByteArray dcrefinement = QByteArray::fromHex("ffda00080101000000 10");
 const QByteArray data = QByteArray::fromHex("1234567890");
 const qint64 frameblocks = 6 * 128;
-const qint64 allwork = 6 * (16 + 64);
-const qint64 lumawork = 4 * (16 + 64);
+const qint64 mcu = 48;
+const qint64 allwork = 6 * (16 + 64) + mcu;
+const qint64 lumawork = 4 * (16 + 64 + mcu);
 const qint64 sequentialbyte = 24;
 const qint64 progressivebyte = 40;
 // The work of the five bytes of data in a sequential or progressive picture.
@@ -218,7 +221,7 @@ void tst_ReadPicture::markerwalk_data()
         << 2 * lumawork + 2 * sequentialdata;
     QTest::newRow("sides not whole blocks")
         << soi + QByteArray::fromHex("ffc20011080009001103012200021101031101") + scan + eoi << QSize(17, 9) << 1
-        << qint64(12 * 128) << 12 * (16 + 64) + progressivedata;
+        << qint64(12 * 128) << 12 * (16 + 64) + 2 * mcu + progressivedata;
     QTest::newRow("stuffed bytes and restart markers in the data")
         << soi + progressive + allcomponents + QByteArray::fromHex("12ff0034ffd056ffd7ffff0078") + scan + eoi
         << sixteen << 2 << frameblocks << 2 * allwork + 13 * progressivebyte + progressivedata;
@@ -257,7 +260,7 @@ void tst_ReadPicture::markerwalk_data()
     QTest::newRow("empty") << QByteArray() << QSize() << 0 << qint64(0) << qint64(0);
     QTest::newRow("counted to one past the limit") << soi + progressive + scan.repeated(150) + eoi << sixteen << 101
                                                    << frameblocks << 101 * allwork + 100 * progressivedata;
-    const qint64 bandswork = 6 * (16 + 1) + 4 * (16 + 5);
+    const qint64 bandswork = 6 * (16 + 1) + mcu + 4 * (16 + 5 + mcu);
     QTest::newRow("bands of progressive scans") << soi + progressive + dcscan + data + lumaband + data + eoi << sixteen
                                                 << 2 << frameblocks << bandswork + 2 * progressivedata;
     // Arithmetic coding, whose work no count of blocks and bytes bounds, is refused.
@@ -275,6 +278,18 @@ void tst_ReadPicture::markerwalk_data()
                                                        << qint64(0) << allwork + sequentialdata;
     QTest::newRow("band past the block") << soi + progressive + QByteArray::fromHex("ffda00080101000140 00") + data + eoi
                                          << sixteen << 1 << frameblocks << lumawork + progressivedata;
+    // At 4:4:4 each component holds 4 blocks, and a scan of all three takes
+    // them in 4 MCUs: the DC refined in one scan costs less than the first
+    // AC coefficient refined a component a scan.
+    const QByteArray full = QByteArray::fromHex("ffc20011080010001003011100021101031101");
+    QTest::newRow("refined in one scan of three components")
+        << soi + full + QByteArray::fromHex("ffda000c0301000211031100 0010") + eoi << sixteen << 1 << qint64(12 * 128)
+        << 12 * (16 + 1) + 4 * mcu;
+    QByteArray refinements;
+    for (const char *component : {"01", "02", "03"})
+        refinements += QByteArray::fromHex(QByteArray("ffda000801") + component + "000101 10");
+    QTest::newRow("refined a component a scan") << soi + full + refinements + eoi << sixteen << 3 << qint64(12 * 128)
+                                                << 12 * (16 + 1 + mcu);
     const QByteArray chunks(100000, '\x55');
     QTest::newRow("data of a sequential scan") << soi + baseline + allcomponents + chunks + eoi << sixteen << 1
                                                << qint64(0) << allwork + 100000 * sequentialbyte;
@@ -285,14 +300,14 @@ void tst_ReadPicture::markerwalk_data()
         << 2 * allwork + 2 * progressivedata;
     QTest::newRow("component the frame lacks")
         << soi + progressive + QByteArray::fromHex("ffda000801050000 0000") + dcscan + eoi << sixteen << 2
-        << frameblocks << qint64(6 * 17);
+        << frameblocks << qint64(6 * 17) + mcu;
     // Ids 1, 1 and 2 sampled 1x1, 3x3 and 1x1 hold 1 + 9 + 1 blocks. A scan
     // naming id 1 twice is priced at the larger of the two each time,
-    // whichever the decoder takes.
+    // whichever the decoder takes, in the frame's one MCU.
     QTest::newRow("component id repeated")
         << soi + QByteArray::fromHex("ffc20011080010001003011100013301021101") + QByteArray::fromHex("ffda000a02010001000000 00")
             + data + eoi
-        << sixteen << 1 << qint64(11 * 128) << 2 * 9 * (16 + 1) + progressivedata;
+        << sixteen << 1 << qint64(11 * 128) << 2 * 9 * (16 + 1) + mcu + progressivedata;
 }
 
 // The walk finds the frame and the scans the decoder finds, whatever bytes
@@ -320,7 +335,8 @@ void tst_ReadPicture::markerbytes_data()
     QTest::addColumn<qint64>("maxbytes");
     QTest::addColumn<qint64>("read");
     QTest::addColumn<int>("segments");
-    QTest::addColumn<qint64>("kept");
+    QTest::addColumn<qint64>("comments");
+    QTest::addColumn<qint64>("applications");
     QTest::addColumn<qint64>("outside");
     const qint64 any = std::numeric_limits<qint64>::max();
     const QByteArray scan = allcomponents + data;
@@ -328,56 +344,61 @@ void tst_ReadPicture::markerbytes_data()
     const QByteArray comment = QByteArray::fromHex("fffe0004abcd");
     // Bytes outside the data of scans: all but the five of the scan's data.
     const qint64 tables = picture.size() - data.size();
-    QTest::newRow("to the end of picture") << picture + "after" << any << qint64(picture.size()) << 0 << qint64(0)
+    QTest::newRow("to the end of picture") << picture + "after" << any << qint64(picture.size()) << 0 << qint64(0) << qint64(0)
                                            << tables;
-    QTest::newRow("to the end of the device") << picture.chopped(2) << any << qint64(picture.size() - 2) << 0 << qint64(0)
+    QTest::newRow("to the end of the device") << picture.chopped(2) << any << qint64(picture.size() - 2) << 0 << qint64(0) << qint64(0)
                                               << tables - 2;
     const QByteArray kept = soi + QByteArray::fromHex("ffe00002") + comment + progressive
         + QByteArray::fromHex("ffef0003aa") + scan + comment + eoi;
-    QTest::newRow("comments and application segments") << kept + comment << any << qint64(kept.size()) << 4 << qint64(21)
-                                                       << qint64(kept.size() - data.size());
+    // Their bytes after their markers and lengths are counted apart.
+    QTest::newRow("comments and application segments")
+        << kept + comment << any << qint64(kept.size()) << 4 << qint64(4) << qint64(1) << qint64(kept.size() - data.size() - 5);
     QTest::newRow("tables are not kept")
         << soi + QByteArray::fromHex("ffc400031f") + progressive + QByteArray::fromHex("ffdd00040001") + scan + eoi
-        << any << qint64(picture.size() + 11) << 0 << qint64(0) << tables + 11;
+        << any << qint64(picture.size() + 11) << 0 << qint64(0) << qint64(0) << tables + 11;
     QTest::newRow("comment inside an application segment")
         << soi + QByteArray::fromHex("ffe10008") + comment + progressive + scan + eoi << any << qint64(picture.size() + 10)
-        << 1 << qint64(10) << tables + 10;
+        << 1 << qint64(0) << qint64(6) << tables + 4;
     QTest::newRow("length too short is no segment") << soi + QByteArray::fromHex("fffe0000") + progressive + scan + eoi
-                                                    << any << qint64(picture.size() + 4) << 0 << qint64(0) << tables + 4;
+                                                    << any << qint64(picture.size() + 4) << 0 << qint64(0) << qint64(0) << tables + 4;
     QTest::newRow("segment past the end") << picture.chopped(2) + QByteArray::fromHex("fffe0010abcd") << any
-                                          << qint64(picture.size() + 4) << 0 << qint64(0) << tables + 4;
+                                          << qint64(picture.size() + 4) << 0 << qint64(0) << qint64(0) << tables + 4;
     // Restart and TEM markers, fill bytes and stray bytes between segments,
     // and the restart interval segments, as the decoder takes them one by one.
     QTest::newRow("markers, fill and stray bytes between segments")
         << soi + QByteArray::fromHex("ffdd00040000 ffd0 ff01 1234 ffffdd00040000") + progressive + scan + eoi << any
-        << qint64(picture.size() + 19) << 0 << qint64(0) << tables + 19;
+        << qint64(picture.size() + 19) << 0 << qint64(0) << qint64(0) << tables + 19;
     QTest::newRow("restart markers in the data are data")
         << soi + progressive + allcomponents + QByteArray::fromHex("12ffd034ff0056") + eoi << any
-        << qint64(picture.size() + 2) << 0 << qint64(0) << tables;
+        << qint64(picture.size() + 2) << 0 << qint64(0) << qint64(0) << tables;
     const QByteArray chunks = soi + progressive + allcomponents + QByteArray(200000, '\x55') + eoi;
-    QTest::newRow("as many bytes as asked") << chunks << qint64(chunks.size()) << qint64(chunks.size()) << 0 << qint64(0)
+    QTest::newRow("as many bytes as asked") << chunks << qint64(chunks.size()) << qint64(chunks.size()) << 0 << qint64(0) << qint64(0)
                                             << qint64(chunks.size() - 200000);
     // It stops a chunk (64 KiB) past the most asked.
-    QTest::newRow("more bytes than asked") << chunks << qint64(1000) << qint64(65536) << 0 << qint64(0)
+    QTest::newRow("more bytes than asked") << chunks << qint64(1000) << qint64(65536) << 0 << qint64(0) << qint64(0)
                                            << qint64(soi.size() + progressive.size() + allcomponents.size());
 }
 
 // The walk counts the bytes the decoder reads, from where it starts, those
-// outside the data of scans, and the segments it may keep, with their bytes,
-// up to the end of the picture.
+// outside the data of scans it reads one by one, and the segments it may
+// keep, with the bytes of their comments and application segments, up to
+// the end of the picture.
 void tst_ReadPicture::markerbytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, maxbytes);
     QFETCH(qint64, read);
     QFETCH(int, segments);
-    QFETCH(qint64, kept);
+    QFETCH(qint64, comments);
+    QFETCH(qint64, applications);
     QFETCH(qint64, outside);
     bool back = false;
     const JpegCost cost = walked(bytes, maxbytes, &back);
     QVERIFY2(cost.bytes == read, qPrintable(QString("%1 bytes read").arg(cost.bytes)));
     QVERIFY2(cost.segments == segments, qPrintable(QString("%1 segments counted").arg(cost.segments)));
-    QVERIFY2(cost.keptbytes == kept, qPrintable(QString("%1 bytes of them counted").arg(cost.keptbytes)));
+    QVERIFY2(cost.commentbytes == comments, qPrintable(QString("%1 bytes of comments counted").arg(cost.commentbytes)));
+    QVERIFY2(cost.applicationbytes == applications,
+             qPrintable(QString("%1 bytes of application segments counted").arg(cost.applicationbytes)));
     QVERIFY2(cost.markerbytes == outside, qPrintable(QString("%1 bytes outside the data counted").arg(cost.markerbytes)));
     QVERIFY2(back, "the walk moved the device");
 }
@@ -421,10 +442,10 @@ void tst_ReadPicture::jpeglimits_data()
     QTest::newRow("baseline far over the budget") << testpictures::encoded(3000, 2000, Qt::darkCyan, "JPG") << stored
                                                   << true;
     // A JPEG may take 9 x 2^25 steps of work: a scan of the DC of a
-    // 4096x4096 picture at 4:2:0 takes 393216 blocks of 17 steps and its
-    // few bytes of data 40 steps each.
-    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(45, 4096) << stored << true;
-    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(46, 4096) << stored << false;
+    // 4096x4096 picture at 4:2:0 takes 393216 blocks of 17 steps, 65536
+    // MCUs of 48 and its few bytes of data 40 steps each.
+    QTest::newRow("work at the budget") << testpictures::manyscansjpeg(30, 4096) << stored << true;
+    QTest::newRow("work a scan over") << testpictures::manyscansjpeg(31, 4096) << stored << false;
     // Arithmetic coding is refused however little work its markers tell.
     QTest::newRow("small progressive") << testpictures::manyscansjpeg(1, 64) << stored << true;
     QTest::newRow("small progressive arithmetic-coded")
@@ -433,31 +454,43 @@ void tst_ReadPicture::jpeglimits_data()
         << testpictures::encoded(64, 48, Qt::darkCyan, "JPG").insert(2, dac) << stored << false;
     QTest::newRow("largest progressive camera photo") << testpictures::progressivejpeg(5760, 3840, Qt::darkCyan)
                                                       << stored << true;
+    // Each of its six scans takes a block of 5744x5744 gray at a time.
     QTest::newRow("largest progressive gray photo")
-        << testpictures::progressivejpeg(5792, 5792, Qt::darkCyan, QImage::Format_Grayscale8) << stored << true;
+        << testpictures::progressivejpeg(5744, 5744, Qt::darkCyan, QImage::Format_Grayscale8) << stored << true;
     for (const auto &photo : testpictures::cameraphotos())
         QTest::newRow(photo.first) << photo.second << stored << true;
+    // Application segments are passed over or copied whole, for a few steps
+    // a byte: a photo shows on every route whatever metadata it holds, 4 MB
+    // of extended XMP among it.
+    const QByteArray phone = testpictures::metadatajpeg(testpictures::camerajpeg(4000, 3000, 85, true));
+    const QByteArray xmp = testpictures::metadatajpeg(testpictures::camerajpeg(6000, 4000, 95, false), 4000000);
+    const QList<QPair<const char *, PictureLimits>> routes{{"banner", BannerPictureLimits}, {"stored", stored}, {"chosen", chosen}};
+    for (const auto &route : routes) {
+        QTest::addRow("%s: phone photo with metadata", route.first) << phone << route.second << true;
+        QTest::addRow("%s: camera photo with 4 MB of extended XMP", route.first) << xmp << route.second << true;
+    }
     // Every route keeps at most 512 comments and application segments: the
     // JFIF segment and 511 comments, not one more.
     const QByteArray commented = testpictures::manyscansjpeg(1, 64);
     QTest::newRow("stored: 512 segments") << testpictures::commentedjpeg(commented, 511) << stored << true;
     QTest::newRow("stored: 513 segments") << testpictures::commentedjpeg(commented, 512) << stored << false;
     QTest::newRow("banner: 513 segments") << testpictures::commentedjpeg(commented, 512) << BannerPictureLimits << false;
-    // Each byte outside the data of scans takes 12 steps: empty restart
-    // interval segments to the 16 MiB of a stored picture 201 M, the work of
-    // 30 scans of the DC (6.7 M steps each), leaving room for 15; to the
-    // banner's 4 MiB 50 M, leaving room for 37.
+    // Each byte outside the data of scans that the decoder reads one by one
+    // takes 12 steps: empty restart interval segments to the 16 MiB of a
+    // stored picture 201 M, the work of 20 scans of the DC (9.8 M steps
+    // each), leaving room for 10; to the banner's 4 MiB 50 M, leaving room
+    // for 25.
     const QByteArray restarts = testpictures::emptyrestarts();
     QTest::newRow("stored: restart segments to 16 MiB")
         << testpictures::markedjpeg(commented, 16 << 20, restarts) << stored << true;
-    QTest::newRow("stored: 15 scans behind restart segments to 16 MiB")
-        << testpictures::markedjpeg(testpictures::manyscansjpeg(15, 4096), 16 << 20, restarts) << stored << true;
-    QTest::newRow("stored: 16 scans behind restart segments to 16 MiB")
-        << testpictures::markedjpeg(testpictures::manyscansjpeg(16, 4096), 16 << 20, restarts) << stored << false;
-    QTest::newRow("banner: 37 scans behind restart segments to 4 MiB")
-        << testpictures::markedjpeg(testpictures::manyscansjpeg(37, 4096), 4 << 20, restarts) << BannerPictureLimits << true;
-    QTest::newRow("banner: 38 scans behind restart segments to 4 MiB")
-        << testpictures::markedjpeg(testpictures::manyscansjpeg(38, 4096), 4 << 20, restarts) << BannerPictureLimits << false;
+    QTest::newRow("stored: 10 scans behind restart segments to 16 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(10, 4096), 16 << 20, restarts) << stored << true;
+    QTest::newRow("stored: 11 scans behind restart segments to 16 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(11, 4096), 16 << 20, restarts) << stored << false;
+    QTest::newRow("banner: 25 scans behind restart segments to 4 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(25, 4096), 4 << 20, restarts) << BannerPictureLimits << true;
+    QTest::newRow("banner: 26 scans behind restart segments to 4 MiB")
+        << testpictures::markedjpeg(testpictures::manyscansjpeg(26, 4096), 4 << 20, restarts) << BannerPictureLimits << false;
     // The pictures the programs stored stay within tight bounds: not a
     // photo whose 4:4:4 coefficients take 72 MB.
     const QVector<OrdinaryPhotos::Photo> goals = OrdinaryPhotos::goals();
@@ -471,13 +504,13 @@ void tst_ReadPicture::jpeglimits_data()
         << testpictures::camerajpeg(4896, 3264, 95, true) << chosen << true;
     // Its coefficients may take 288 MiB, those of 8192x6144 pixels at 4:4:4:
     // 768 bytes for each 16x16 pixels at 4:2:0, up to 10032x10032. Its work
-    // may take 292 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
-    // at 4:2:0 and 72 more of its last, each 1048576 luma blocks of 16 + 40
-    // steps and 63 coefficients. Its decoder may read 160 MiB, markers and
+    // may take 305 x 2^25 steps: libjpeg's ten scans of a 8192x8192 picture
+    // at 4:2:0 and 52 more of its last, each 1048576 luma blocks of 16 + 40
+    // steps, 63 coefficients and an MCU of 48. Its decoder may read 160 MiB, markers and
     // all, and keep 512 comments and application segments. Pictures a row, a
     // scan, a byte or a segment over are refused, with those arithmetic-coded.
     QTest::newRow("chosen: progressive at the budget") << testpictures::progressivebomb(627 * 16) << chosen << true;
-    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(82, 8192) << chosen << true;
+    QTest::newRow("chosen: work at the budget") << testpictures::widescansjpeg(62, 8192) << chosen << true;
     const QByteArray small = testpictures::manyscansjpeg(1, 64);
     QTest::newRow("chosen: bytes at the cap") << testpictures::markedjpeg(small, qint64(160) << 20) << chosen << true;
     // Its JFIF segment and 511 comments.
@@ -529,23 +562,23 @@ void tst_ReadPicture::chosenwork_data()
     // quality 100 (148 MB).
     QTest::newRow("pure noise of 50 MP") << photos.bytes(OrdinaryPhotos::goals().first()) << true;
     // Each scan refining the DC of 8192x6144 at 4:4:4 runs through its
-    // 2359296 blocks at 16 + 40 steps and a coefficient each: 72 scans stay
-    // within 292 x 2^25 steps. 511 comments of 64 KiB (32 MiB) take 40 steps
-    // a byte, the work of 10 such scans.
-    QTest::newRow("72 DC refinements") << testpictures::dcrefinementsjpeg(72) << true;
-    QTest::newRow("73 DC refinements") << testpictures::dcrefinementsjpeg(73) << false;
+    // 2359296 blocks at 16 + 40 steps and a coefficient each, and its 786432
+    // MCUs at 48: 59 scans stay within 305 x 2^25 steps. 511 comments of 64
+    // KiB (32 MiB) take 40 steps a byte, the work of 8 such scans.
+    QTest::newRow("59 DC refinements") << testpictures::dcrefinementsjpeg(59) << true;
+    QTest::newRow("60 DC refinements") << testpictures::dcrefinementsjpeg(60) << false;
     QTest::newRow("100 DC refinements") << testpictures::dcrefinementsjpeg(100) << false;
-    QTest::newRow("62 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(62, 511) << true;
-    QTest::newRow("63 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(63, 511) << false;
+    QTest::newRow("51 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(51, 511) << true;
+    QTest::newRow("52 DC refinements, 511 comments") << testpictures::dcrefinementsjpeg(52, 511) << false;
     // Each byte outside the data of scans takes 24 steps: markers to the
-    // 160 MiB cap the work of 30 such scans.
+    // 160 MiB cap the work of 23 such scans.
     const qint64 cap = ChosenPictureLimits.bytes;
-    QTest::newRow("42 DC refinements behind markers to the bytes cap")
-        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(42), cap) << true;
-    QTest::newRow("43 DC refinements behind markers to the bytes cap")
-        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(43), cap) << false;
-    QTest::newRow("43 DC refinements behind restart segments to the bytes cap")
-        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(43), cap, testpictures::emptyrestarts()) << false;
+    QTest::newRow("36 DC refinements behind markers to the bytes cap")
+        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(36), cap) << true;
+    QTest::newRow("37 DC refinements behind markers to the bytes cap")
+        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(37), cap) << false;
+    QTest::newRow("37 DC refinements behind restart segments to the bytes cap")
+        << testpictures::markedjpeg(testpictures::dcrefinementsjpeg(37), cap, testpictures::emptyrestarts()) << false;
     // A byte of data refining AC coefficients takes 128 steps, one of a
     // first scan 40.
     const QByteArray megabytes(80000000, '\x55');
@@ -580,7 +613,7 @@ void tst_ReadPicture::refusal_data()
     QTest::newRow("JPEG of 20000x20000") << testpictures::oversizedjpeg() << true;
     QTest::newRow("progressive JPEG stating 11585x11585") << testpictures::progressivebomb() << true;
     QTest::newRow("JPEG of 101 scans") << testpictures::manyscansjpeg(101, 64) << true;
-    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(83, 8192) << true;
+    QTest::newRow("JPEG a scan over the work") << testpictures::widescansjpeg(63, 8192) << true;
     QTest::newRow("JPEG a byte over the bytes")
         << testpictures::markedjpeg(testpictures::manyscansjpeg(1, 64), (qint64(160) << 20) + 1) << true;
     QTest::newRow("JPEG of 513 segments") << testpictures::commentedjpeg(testpictures::manyscansjpeg(1, 64), 512) << true;
@@ -614,7 +647,7 @@ void tst_ReadPicture::refusedunread_data()
     QTest::newRow("chosen: 513 segments") << segments << ChosenPictureLimits;
     QTest::newRow("chosen: 20000 empty comments") << testpictures::commentedjpeg(small, 20000) << ChosenPictureLimits;
     QTest::newRow("stored: 101 scans") << testpictures::manyscansjpeg(101, 64) << StoredPictureLimits;
-    QTest::newRow("stored: work a scan over") << testpictures::manyscansjpeg(46, 4096) << StoredPictureLimits;
+    QTest::newRow("stored: work a scan over") << testpictures::manyscansjpeg(31, 4096) << StoredPictureLimits;
     QTest::newRow("stored: coefficients a row over") << testpictures::progressivebomb(296 * 16) << StoredPictureLimits;
     QTest::newRow("chosen: a byte over the bytes")
         << testpictures::markedjpeg(small, (qint64(160) << 20) + 1) << ChosenPictureLimits;

@@ -31,8 +31,11 @@ const int maxscancomponents = 4;
 // An 8x8 block of 16-bit coefficients.
 const int blockcoefficients = 64;
 const qint64 blockbytes = blockcoefficients * 2;
-// What the decoder spends on each block of a scan besides its band.
+// What the decoder spends on each block of a scan besides its band, and on
+// each MCU (the blocks of a scan it takes together: one alone in a scan of
+// one component) besides its blocks.
 const qint64 blocksteps = 16;
+const qint64 mcusteps = 48;
 // What a byte of entropy-coded data costs at most, in a sequential picture
 // and a progressive one, as measured on the densest data: every coefficient
 // 1 or -1 (four to a byte), noise at quality 100, and refinements of noise.
@@ -113,7 +116,9 @@ struct Reader
 struct Component
 {
     uchar id = 0;
+    // In whole units of its sampling factors, and its MCUs in a scan of it alone.
     qint64 blocks = 0;
+    qint64 mcus = 0;
 };
 
 // A frame header as the decoder takes it: an invalid size when it refuses it.
@@ -121,6 +126,8 @@ struct Frame
 {
     QSize size;
     QVector<Component> components;
+    // The MCUs of a scan of more components.
+    qint64 mcus = 0;
     bool progressive = false;
     qint64 coefficientbytes = 0;
 };
@@ -196,24 +203,25 @@ Frame readframe(uchar marker, const QByteArray &segment)
         const int v = bytes[7 + 3 * c] & 0x0F;
         const qint64 across = roundup(qint64(width) * h, 8 * hmax) / (8 * hmax);
         const qint64 down = roundup(qint64(height) * v, 8 * vmax) / (8 * vmax);
-        frame.components.append({bytes[6 + 3 * c], roundup(across, h) * roundup(down, v)});
+        frame.components.append({bytes[6 + 3 * c], roundup(across, h) * roundup(down, v), across * down});
         frame.coefficientbytes += frame.components.last().blocks * blockbytes;
     }
+    frame.mcus = roundup(width, 8 * hmax) / (8 * hmax) * (roundup(height, 8 * vmax) / (8 * vmax));
     frame.size = QSize(width, height);
     frame.progressive = marker == SOF2;
     return frame;
 }
 
-// The blocks of the component of that id; of the largest where the frame
-// repeats it, whichever of them the decoder takes.
-qint64 blocksof(const Frame &frame, uchar id)
+// The component of that id; the largest where the frame repeats it,
+// whichever of them the decoder takes.
+Component componentof(const Frame &frame, uchar id)
 {
-    qint64 blocks = 0;
+    Component found;
     for (const Component &component : frame.components) {
-        if (component.id == id)
-            blocks = qMax(blocks, component.blocks);
+        if (component.id == id && component.blocks > found.blocks)
+            found = component;
     }
-    return blocks;
+    return found;
 }
 
 // The components the scan whose header is segment names, as the decoder
@@ -228,8 +236,15 @@ qint64 scanblocks(const Frame &frame, const QByteArray &segment)
 {
     qint64 blocks = 0;
     for (int i = 0; i < named(segment); ++i)
-        blocks += blocksof(frame, uchar(segment.at(1 + 2 * i)));
+        blocks += componentof(frame, uchar(segment.at(1 + 2 * i))).blocks;
     return blocks;
+}
+
+// The MCUs of the scan: a block each when it names one component.
+qint64 scanmcus(const Frame &frame, const QByteArray &segment)
+{
+    const int count = named(segment);
+    return count == 1 ? componentof(frame, uchar(segment.at(1))).mcus : count > 1 ? frame.mcus : 0;
 }
 
 // The coefficients of each block the scan decodes: its band.
@@ -323,7 +338,7 @@ JpegCost walk(Reader &reader, int maxscans)
             break;
         if (keepable(marker)) {
             ++cost.segments;
-            cost.keptbytes += 2 + length;
+            (marker == COM ? cost.commentbytes : cost.applicationbytes) += length - 2;
         }
         if (isframe(marker) && !framed) {
             framed = true;
@@ -334,10 +349,10 @@ JpegCost walk(Reader &reader, int maxscans)
             if (++cost.scans == 1)
                 buffered = frame.progressive
                     || (!segment.isEmpty() && uchar(segment.at(0)) < frame.components.size());
-            // Its blocks, each with the coefficients of its band.
+            // Its blocks, each with the coefficients of its band, and its MCUs.
             const qint64 blocks = scanblocks(frame, segment);
             cost.blocks += blocks;
-            cost.work += blocks * (blocksteps + scanband(frame, segment));
+            cost.work += blocks * (blocksteps + scanband(frame, segment)) + scanmcus(frame, segment) * mcusteps;
             refining = refinesac(frame, segment);
             if (cost.scans > maxscans)
                 break;
@@ -346,7 +361,7 @@ JpegCost walk(Reader &reader, int maxscans)
     }
     enddata();
     cost.bytes = reader.position();
-    cost.markerbytes = cost.bytes - databytes;
+    cost.markerbytes = cost.bytes - databytes - cost.commentbytes - cost.applicationbytes;
     cost.size = frame.size;
     cost.coefficientbytes = buffered ? frame.coefficientbytes : 0;
     return cost;

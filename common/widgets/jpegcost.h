@@ -24,7 +24,10 @@ struct JpegCost
     // The decoder's work over the scans counted, in steps of about the cost
     // of reading one coefficient: in each scan, every block of the
     // components it names takes 16 steps and one for each coefficient of
-    // the scan's band (all 64 in a sequential picture). Each byte of a
+    // the scan's band (all 64 in a sequential picture), and every MCU 48
+    // more: the decoder takes a scan an MCU at a time, which in a scan of
+    // one component is a block, in one of more the blocks of every
+    // component at a place (six at 4:2:0, three at 4:4:4). Each byte of a
     // scan's entropy-coded data, from its header through restart markers to
     // the next marker with a segment, takes 24 steps more in a sequential
     // picture and 40 in a progressive one: what the densest data costs the
@@ -43,16 +46,19 @@ struct JpegCost
     // The bytes the decoder reads: up to the end of the picture, or of the
     // device; past the most the walk was asked to read when it stopped there.
     qint64 bytes = 0;
-    // Those outside the entropy-coded data of the scans counted: markers,
-    // their segments, fill bytes and anything between them, which work does
-    // not price; a route prices them, as the decoder takes each marker on
-    // its own.
+    // Those outside the entropy-coded data of the scans counted that the
+    // decoder reads one by one: markers with their lengths, the segments
+    // it reads whole, fill bytes and anything between them, which work
+    // does not price; a route prices them.
     qint64 markerbytes = 0;
     // The comments and application segments (COM, APP0 to APP15) up to the
     // end of the picture, which the reader may keep, up to 64 KiB each.
     int segments = 0;
-    // Their bytes, markers and lengths with them.
-    qint64 keptbytes = 0;
+    // The bytes of their comments, which the reader makes text of, and of
+    // their application segments, which the decoder passes over or copies
+    // whole, after their markers and lengths; a route prices them.
+    qint64 commentbytes = 0;
+    qint64 applicationbytes = 0;
 };
 
 // Walks the markers of the JPEG on the device, from its position, as the

@@ -112,7 +112,8 @@ bool openpicture(QFile &file, const QString &path)
 qint64 pricedwork(const JpegCost &cost, const PictureLimits &limits)
 {
     return cost.work + cost.blocks * limits.blocksteps + cost.refinedbytes * limits.refinedbytesteps
-        + cost.keptbytes * limits.keptbytesteps + cost.markerbytes * limits.markerbytesteps;
+        + cost.markerbytes * limits.markerbytesteps + cost.commentbytes * limits.commentbytesteps
+        + cost.applicationbytes * limits.applicationbytesteps;
 }
 
 // A JPEG decoded scan by scan holds all its coefficients, whatever size it

@@ -21,28 +21,37 @@ struct JpegCost;
 // its size: at most 100 scans, one decoded scan by scan (progressive) holds
 // coefficients of no more bytes than its route allows, whatever size it is
 // decoded at, and the blocks its scans run through, each with its band of
-// coefficients, with the bytes of their entropy-coded data and every other
-// byte the decoder reads (markers, their segments, fill bytes), stay within
-// the work of its route. The bytes the decoder reads and the comments and
+// coefficients, and their MCUs, with the bytes of their entropy-coded data
+// and every other byte the decoder reads (markers, their segments, fill
+// bytes), each priced by how the decoder reads it, stay within the work of
+// its route. The bytes the decoder reads and the comments and
 // application segments it may keep stay within the bounds of its route too.
 constexpr qint64 MaxPicturePixels = 4096 * 4096;
 // The work a banner picture or a picture the programs stored may take: about
-// 2.1 times what a 12-megapixel progressive phone photo at quality 85 takes.
-// No picture within it takes more than about three times as long to decode
-// as that photo, but for a DC refined scan after scan, which is priced 17
-// steps a block: behind markers to the banner's 4 MiB it took up to 4.2
-// times on a quiet machine and 4.1 on one loaded six times over; one over
-// MaxPicturePixels is resampled to fit as well, which is not counted. Progressive camera photos show up to about 24 megapixels at
-// quality 85, 18 at 92 and 14 at 95, baseline ones of 24 megapixels at
-// quality 95.
+// 1.6 times what a 12-megapixel progressive phone photo at quality 85 takes.
+// In jpegbench (one interleaved run of three rounds, pinned to one core of a
+// quiet machine) no picture within it took more than 2.8 times as long to
+// show as that photo on the banner's route, nor 2.6 times on the stored
+// pictures' route but where it is over MaxPicturePixels and resampled to fit
+// after decoding, which is not counted: there gray 5792x5792 refined scan
+// after scan took up to 3.0 times. Progressive camera photos show up to
+// about 19 megapixels at quality 85, 15 at 92 and 12 at 95, baseline ones of
+// 24 megapixels at quality 95, with 4 MB of extended XMP as well.
 constexpr qint64 MaxJpegWork = qint64(9) << 25;
-// What each byte outside the data of scans adds to the work on those routes:
-// what the walk and the decoder spend on the densest, two-byte markers of no
-// segment taken one by one, about 6 ns a byte, with room. Their pictures read
-// no more bytes than that work pays for (24 MiB): the banner downloads no
-// more than 4 MiB, a stored picture is at most 16 MiB.
+// What each byte outside the data of scans that the decoder reads one by
+// one adds to the work on those routes: what the walk and the decoder spend
+// on the densest, two-byte markers of no segment, about 6 ns a byte, with
+// room. Their pictures read no more bytes than that work pays for (24 MiB):
+// the banner downloads no more than 4 MiB, a stored picture is at most
+// 16 MiB.
 constexpr qint64 MarkerByteSteps = 12;
 constexpr qint64 MaxJpegBytes = MaxJpegWork / MarkerByteSteps;
+// What each byte of a comment adds there: the reader makes text of it, at
+// 14 to 23 ns a byte; and of an application segment, after its marker and
+// length: the decoder passes over it or copies it whole, at about 2 ns a
+// byte.
+constexpr qint64 CommentByteSteps = 24;
+constexpr qint64 ApplicationByteSteps = 3;
 // The comments and application segments a JPEG may hold on every route, where
 // a photo has a few. The decoder keeps them in a list it walks as it adds
 // each, which this keeps short. It does not bound what their bytes cost:
@@ -63,15 +72,16 @@ struct PictureLimits
     // Its comments and application segments (JpegCost::segments).
     int segments = MaxJpegSegments;
     // What the work of a JPEG adds for each block of its scans
-    // (JpegCost::blocks), each byte of data refining AC coefficients
-    // (JpegCost::refinedbytes) and each byte of its comments and application
-    // segments (JpegCost::keptbytes).
+    // (JpegCost::blocks) and each byte of data refining AC coefficients
+    // (JpegCost::refinedbytes).
     qint64 blocksteps = 0;
     qint64 refinedbytesteps = 0;
-    qint64 keptbytesteps = 0;
-    // What it adds for each byte outside its scans' data
-    // (JpegCost::markerbytes).
+    // What it adds for each byte outside its scans' data, by how the
+    // decoder reads it: one by one (JpegCost::markerbytes), as text
+    // (JpegCost::commentbytes) or whole (JpegCost::applicationbytes).
     qint64 markerbytesteps = MarkerByteSteps;
+    qint64 commentbytesteps = CommentByteSteps;
+    qint64 applicationbytesteps = ApplicationByteSteps;
 };
 
 // The work of a JPEG as limits price it.
@@ -90,7 +100,7 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // up to 50 megapixels shows, of any quality, 4:2:0, 4:2:2 or 4:4:4, baseline
 // or progressive, however fine its detail or grain. The bounds are those of
 // the costliest, pure noise of 8192x6144, progressive 4:4:4 at quality 100:
-// its coefficients (288 MiB), its work (273 x 2^25 steps) with 7% to spare,
+// its coefficients (288 MiB), its work (285 x 2^25 steps) with 7% to spare,
 // its 148 MB with 13% to spare, and 512 comments and application segments
 // (32 MiB at most), where a photo has a few. Its work prices each block of a
 // scan 40 steps more (a scan reaches each in a coefficient buffer far larger
@@ -98,15 +108,15 @@ constexpr PictureLimits StoredPictureLimits{MaxPicturePixels, MaxPicturePixels *
 // block, where a photo's step costs about 0.6 ns), each byte of data
 // refining AC coefficients 88 more (up to eight corrections a byte, found by
 // running through the band of each block), each byte outside the data of
-// scans 24 (two-byte markers cost the walk and the decoder about 6 ns a
-// byte), and each byte of comments and application segments 16 more (Qt
-// keeps comments as text). That photo, like a grainy one of that kind, takes
-// about 30 times as long to show as the phone photo, and 313 MB; in
-// jpegbench no JPEG within these bounds took more than 1.84 times as long on
-// a quiet machine (2.2 times on one loaded six times over), nor 1.53 times its
-// memory.
-constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(292) << 25, qint64(160) << 20,
-                                            MaxJpegSegments, 40, 88, 16, 24};
+// scans that the decoder reads one by one 24 (two-byte markers cost the walk
+// and the decoder about 6 ns a byte), each byte of a comment 40 (Qt keeps
+// comments as text) and of an application segment 8. That photo, like a
+// grainy one of that kind, takes about 30 times as long to show as the phone
+// photo, and 313 MB; in jpegbench no JPEG within these bounds took more than
+// 1.33 times as long (gray 11584x11584 refined scan after scan) on a quiet
+// machine, nor 1.53 times its memory.
+constexpr PictureLimits ChosenPictureLimits{MaxPicturePixels, qint64(288) << 20, qint64(305) << 25, qint64(160) << 20,
+                                            MaxJpegSegments, 40, 88, 24, 40, 8};
 
 // The picture in the file; a null picture when the file holds no readable
 // picture or one too large or costly for limits, which then sets toolarge

@@ -4,11 +4,12 @@
 // and that of a picture a user picks (read as the bookmaker's choosers read
 // it, no larger than 400x300). It times camera photos, the ordinary photos a
 // picture a user picks must show, pictures made to cost the most each
-// route's bounds let through (the blocks of their scans, the bytes of their
-// entropy-coded data, repeated component ids, markers to its bytes cap, and
-// on the chosen route DC refinements and comments as well), pictures past
-// the chosen bounds and small ones of many empty comments. The pictures are written here with libjpeg (the ordinary
-// photos with ImageMagick and cjpeg), and into folder when given and not
+// route's bounds let through (the blocks of their scans, refined a
+// component a scan or all in one, the bytes of their entropy-coded data,
+// repeated component ids, markers, comments and application segments to its
+// bytes cap), photos with metadata, pictures past the chosen bounds and
+// small ones of many empty comments. The pictures are written here with
+// libjpeg (the ordinary photos with ImageMagick and cjpeg), and into folder when given and not
 // empty; only those whose names match pattern when given, with the first.
 // Each is timed on every route in turn, round after round, and the median
 // printed with its ratio to the first picture's on the same route: a
@@ -203,19 +204,24 @@ QByteArray coefficients(int width, int height, int coding, const QVector<Scan> &
     return writer.bytes();
 }
 
-// The JPEG with its scan at index repeated until it has scans scans, as no
-// encoder writes them and the decoder takes them.
+// The JPEG with its scans from index to the last repeated in turn, each
+// with the tables before the next, until it has scans scans, as no encoder
+// writes them and the decoder takes them.
 QByteArray repeated(const QByteArray &bytes, int index, int scans)
 {
     QVector<int> starts;
     for (int at = bytes.indexOf("\xFF\xDA"); at >= 0; at = bytes.indexOf("\xFF\xDA", at + 2))
         starts.append(at);
-    const int start = starts.at(index);
-    int end = start + 2;
+    int end = starts.last() + 2;
     while (end + 1 < bytes.size()
            && !(uchar(bytes[end]) == 0xFF && bytes[end + 1] != 0 && (uchar(bytes[end + 1]) & 0xF8) != 0xD0))
         ++end;
-    return bytes.left(end) + bytes.mid(start, end - start).repeated(scans - starts.size()) + bytes.mid(end);
+    QByteArray more;
+    for (int scan = index; starts.size() + (scan - index) < scans; ++scan) {
+        const int at = index + (scan - index) % (starts.size() - index);
+        more += bytes.mid(starts.at(at), (at + 1 < starts.size() ? starts.at(at + 1) : end) - starts.at(at));
+    }
+    return bytes.left(end) + more + bytes.mid(end);
 }
 
 // The DC of every component, in one scan.
@@ -258,7 +264,7 @@ QVector<Scan> dcrefined(int components)
 // scans: each runs through every block for a bit of data a block.
 QByteArray dcrefinements(int width, int height, int coding, int scans)
 {
-    const int components = coding & Cmyk ? 4 : 3;
+    const int components = coding & Gray ? 1 : coding & Cmyk ? 4 : 3;
     return repeated(coefficients(width, height, coding, dcrefined(components), Small), 1, scans);
 }
 
@@ -269,6 +275,28 @@ QByteArray sharedids(int side, int scans)
 {
     const QVector<Scan> script{{{0, 1}, 0, 0, 0, 1}, {{2}, 0, 0, 0, 0}, {{0, 1}, 0, 0, 1, 0}};
     return repeated(coefficients(side, side, Progressive | SharedId, script, Small), 2, scans);
+}
+
+// The DC of every component, then the first AC coefficient of each
+// component to its last bit but one, then refined: the refinements repeat
+// from index 1 + 2 * components.
+QVector<Scan> firstacrefined(int components)
+{
+    QVector<Scan> script{dcscan(components)};
+    for (int c = 0; c < components; ++c)
+        script.append({{c}, 1, 1, 0, 1});
+    for (int c = 0; c < components; ++c)
+        script.append({{c}, 1, 1, 1, 0});
+    return script;
+}
+
+// A picture of side x side of components (gray or 4:4:4) whose first AC
+// coefficient is refined a component a scan, in turn, until it has scans
+// scans: each runs through the blocks of one component for almost no data.
+QByteArray acrefinements(int side, int components, int scans)
+{
+    const int coding = Progressive | (components == 1 ? Gray : Full);
+    return repeated(coefficients(side, side, coding, firstacrefined(components), Empty), 1 + components, scans);
 }
 
 // The DC, then every luma AC coefficient in one scan.
@@ -347,7 +375,8 @@ QByteArray largest(const std::function<QByteArray(int)> &make, int step, double 
             taken = used(bytes);
         }
     }
-    for (; taken > 1; taken = used(bytes)) {
+    // Down to the least, which may take more than the limit all the same.
+    for (; taken > 1 && n > step; taken = used(bytes)) {
         n -= step;
         bytes = make(n);
     }
@@ -461,6 +490,14 @@ QVector<Picture> atbudget(const char *route, const PictureLimits &limits)
          }},
         {"repeated ids" + side.arg(sharedside).toLatin1() + ", DC refinements" + at, Crafted,
          [=] { return scans([=](int n) { return sharedids(sharedside, n); }); }},
+        {"gray" + side.arg(grayside).toLatin1() + ", DC refinements" + at, Crafted,
+         [=] { return scans([=](int n) { return dcrefinements(grayside, grayside, Progressive | Gray, n); }); }},
+        {"4:4:4" + side.arg(fullside).toLatin1() + ", DC refinements" + at, Crafted,
+         [=] { return scans([=](int n) { return dcrefinements(fullside, fullside, Progressive | Full, n); }); }},
+        {"gray" + side.arg(grayside).toLatin1() + ", first AC refinements" + at, Crafted,
+         [=] { return scans([=](int n) { return acrefinements(grayside, 1, n); }); }},
+        {"4:4:4" + side.arg(fullside).toLatin1() + ", first AC refinements in turn" + at, Crafted,
+         [=] { return scans([=](int n) { return acrefinements(fullside, 3, n); }); }},
     };
 }
 
@@ -485,9 +522,12 @@ QVector<Picture> padded(const char *route, const PictureLimits &limits, qint64 b
     const auto used = [=](const QByteArray &picture) {
         return picture.size() > bytes ? 2 : double(pricedwork(cost(picture), limits)) / limits.work;
     };
+    // Behind markers to the bytes, or behind as many segments of marker as
+    // are kept, beside the picture's own.
     const auto behind = [=](const QByteArray &marker, const std::function<QByteArray(int)> &make) {
+        const qint64 to = marker.size() > 6 ? qMin(bytes, qint64(limits.segments - 2) * marker.size()) : bytes;
         return [=] {
-            return largest([=](int n) { return testpictures::markedjpeg(make(n), bytes, marker); }, 1, 1, maxscans, used);
+            return largest([=](int n) { return testpictures::markedjpeg(make(n), to, marker); }, 1, 1, maxscans, used);
         };
     };
     const int grayside = sidewithin(limits, 1);
@@ -496,7 +536,14 @@ QVector<Picture> padded(const char *route, const PictureLimits &limits, qint64 b
     const QByteArray restarts = testpictures::emptyrestarts();
     const QByteArray tem("\xFF\x01", 2);
     const QByteArray gray = "gray " + QByteArray::number(grayside);
+    // An application segment the reader keeps, and one it passes over, of 64 KiB.
+    const QByteArray kept = QByteArray::fromHex("ffe1ffff") + QByteArray(65533, 'x');
+    const QByteArray passed = QByteArray::fromHex("ffefffff") + QByteArray(65533, 'x');
+    const QByteArray comment = QByteArray::fromHex("fffeffff") + QByteArray(65533, 'c');
     return {
+        {"4:4:4 " + size.toLatin1() + ", DC refinements behind 64 KiB APP1 segments" + to, Crafted, behind(kept, refinements)},
+        {"4:4:4 " + size.toLatin1() + ", DC refinements behind 64 KiB APP15 segments" + to, Crafted, behind(passed, refinements)},
+        {"4:4:4 " + size.toLatin1() + ", DC refinements behind 64 KiB comments" + to, Crafted, behind(comment, refinements)},
         {"4:4:4 " + size.toLatin1() + ", DC refinements behind empty DRI segments" + to, Crafted, behind(restarts, refinements)},
         {"4:4:4 " + size.toLatin1() + ", DC refinements behind TEM markers" + to, Crafted, behind(tem, refinements)},
         {"repeated ids " + QByteArray::number(sharedside) + ", DC refinements behind empty DRI segments" + to, Crafted,
@@ -589,6 +636,14 @@ QVector<Picture> pictures(OrdinaryPhotos &photos)
         {"camera 4000x3000 arithmetic", Photo, [] { return photo(4000, 3000, Arithmetic); }},
         {"camera 4000x3000 progressive arithmetic", Photo, [] { return photo(4000, 3000, Progressive | Arithmetic); }},
         {"gray 5792x5792 progressive", Photo, [] { return photo(5792, 5792, Progressive | Gray); }},
+        {"phone 4000x3000 progressive, quality 85, with metadata", Photo,
+         [] { return testpictures::metadatajpeg(photo(4000, 3000, Progressive, 85)); }},
+        {"camera 6000x4000 baseline, quality 95, with 4 MB of extended XMP", Photo,
+         [] { return testpictures::metadatajpeg(photo(6000, 4000, Baseline, 95), 4000000); }},
+        {"camera 6000x4000 progressive, quality 92, with 4 MB of extended XMP", Photo,
+         [] { return testpictures::metadatajpeg(photo(6000, 4000, Progressive), 4000000); }},
+        {"400x300 with 4 MB of extended XMP", Photo,
+         [] { return testpictures::metadatajpeg(photo(400, 300, Baseline), 4000000); }},
         {"arithmetic 4720x4720, 100 scans", Crafted,
          [] { return coefficients(4720, 4720, Progressive | Arithmetic, narrowscans(3, 100), Empty); }},
         {"gray 5792x5792, 100 scans", Crafted,
